@@ -1,0 +1,1 @@
+# Renders assets/sound into sound files.
