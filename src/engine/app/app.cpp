@@ -1,0 +1,60 @@
+#include "engine/app/app.h"
+
+#include "engine/app/input.h"
+#include "engine/app/time.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+
+namespace popcove {
+
+void App::Frame() {
+  World& world = World::Get();
+  ++Time::frames_;
+  Scenes::Advance();
+  if (failure_) return;
+
+  Input::BeginFrame();
+
+  while (Time::IsStepDue()) RunFixedStep();
+
+  world.RunStarts();
+  world.RunUpdates();
+  Routines::Resume(Wait::Phase::Frame);
+
+  // What this frame has made is set up before it is first drawn.
+  world.RunStarts();
+  world.RunLateUpdates();
+  Routines::Resume(Wait::Phase::EndOfFrame);
+
+  world.RunDestruction();
+}
+
+void App::RunFixedStep() {
+  ++Time::steps_;
+  World::Get().RunFixedUpdates();
+  Routines::Resume(Wait::Phase::FixedStep);
+}
+
+void App::Paused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  World::Get().NotifyPause(paused);
+}
+
+void App::Focused(bool focused) {
+  if (focused == focused_) return;
+  focused_ = focused;
+  World::Get().NotifyFocus(focused);
+}
+
+void App::Fail(std::string reason) {
+  if (!failure_) failure_ = std::move(reason);
+  Quit();
+}
+
+void App::Shutdown() {
+  if (!failure_) World::Get().NotifyQuit();
+  World::Get().UnloadEverything();
+}
+
+}  // namespace popcove

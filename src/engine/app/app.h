@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace popcove {
+
+// The application as the platform drives it: frames, pauses and the end.
+class App {
+ public:
+  // One sixtieth of a second of the game, without drawing it.
+  static void Frame();
+
+  static void Paused(bool paused);
+  static bool Paused() { return paused_; }
+  static void Focused(bool focused);
+
+  // Asks the platform to end the run after this frame.
+  static void Quit() { quitting_ = true; }
+  // Ends the run because it cannot go on; the reason is shown to the player.
+  static void Fail(std::string reason);
+  static bool IsQuitting() { return quitting_; }
+  static const std::optional<std::string>& Failure() { return failure_; }
+
+  // The orderly end: tells every component, then destroys everything.
+  static void Shutdown();
+
+ private:
+  static void RunFixedStep();
+
+  static inline bool paused_ = false;
+  static inline bool focused_ = true;
+  static inline bool quitting_ = false;
+  static inline std::optional<std::string> failure_;
+};
+
+}  // namespace popcove

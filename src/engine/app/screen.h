@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/base/math.h"
+
+namespace popcove {
+
+// The logical screen, in pixels from its lower left corner. It is fixed at launch, whatever becomes of the window.
+class Screen {
+ public:
+  static Vec2 Size() { return size_; }
+  static void Size(Vec2 size) { size_ = size; }
+  static float Width() { return size_.x; }
+  static float Height() { return size_.y; }
+
+ private:
+  static inline Vec2 size_{1080, 1920};
+};
+
+}  // namespace popcove

@@ -1,0 +1,26 @@
+#include "support/engine_test.h"
+
+#include <cmath>
+
+#include "engine/app/app.h"
+#include "engine/app/time.h"
+#include "engine/ports/port.h"
+
+namespace popcove {
+
+EngineTest::EngineTest() { Plug<ResourceFiles>(&resources); }
+
+EngineTest::~EngineTest() {
+  App::Shutdown();
+  for (const std::string& error : Log::Errors()) ADD_FAILURE() << "logged: " << error;
+}
+
+void EngineTest::RunFrames(int count) {
+  for (int i = 0; i < count; ++i) App::Frame();
+}
+
+void EngineTest::RunSeconds(double seconds) {
+  RunFrames(static_cast<int>(std::lround(seconds * Time::kFramesPerSecond)));
+}
+
+}  // namespace popcove

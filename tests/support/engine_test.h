@@ -1,0 +1,23 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "engine/base/log.h"
+#include "platform/files/resource_folders.h"
+
+namespace popcove {
+
+// Runs the real engine without a window. The engine keeps its state in statics, so each test has a process to itself.
+// A logged error or a missing resource fails the test, unless it was taken with Log::TakeErrors().
+class EngineTest : public testing::Test {
+ protected:
+  EngineTest();
+  ~EngineTest() override;
+
+  void RunFrames(int count = 1);
+  void RunSeconds(double seconds);
+
+  platform::ResourceFolders resources;
+};
+
+}  // namespace popcove
