@@ -4,6 +4,7 @@
 #include "engine/app/time.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tween.h"
 
 namespace popcove {
 
@@ -20,6 +21,7 @@ void App::Frame() {
   world.RunStarts();
   world.RunUpdates();
   Routines::Resume(Wait::Phase::Frame);
+  Tweens::Advance();
 
   // What this frame has made is set up before it is first drawn.
   world.RunStarts();

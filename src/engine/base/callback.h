@@ -58,6 +58,7 @@ class Callback {
 
   // Whether there is something to call; its owner may still be gone.
   explicit operator bool() const { return body_ != nullptr; }
+  const Ref<const Entity>& OwnerRef() const { return owner_; }
   bool IsOwnerGone() const { return owner_.IsGone(); }
 
   // Does nothing when empty or when the owner is gone.
