@@ -1,7 +1,9 @@
 #include "engine/app/app.h"
 
 #include "engine/app/input.h"
+#include "engine/app/service.h"
 #include "engine/app/time.h"
+#include "engine/save/prefs.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
@@ -11,6 +13,7 @@ namespace popcove {
 void App::Frame() {
   World& world = World::Get();
   ++Time::frames_;
+  Service::PollAll();
   Scenes::Advance();
   if (failure_) return;
 
@@ -29,6 +32,7 @@ void App::Frame() {
   Routines::Resume(Wait::Phase::EndOfFrame);
 
   world.RunDestruction();
+  Prefs::SaveFrame();
 }
 
 void App::RunFixedStep() {
@@ -41,6 +45,8 @@ void App::Paused(bool paused) {
   if (paused == paused_) return;
   paused_ = paused;
   World::Get().NotifyPause(paused);
+  Service::NotifyPause(paused);
+  if (paused) Prefs::SaveNow();
 }
 
 void App::Focused(bool focused) {
@@ -57,6 +63,8 @@ void App::Fail(std::string reason) {
 void App::Shutdown() {
   if (!failure_) World::Get().NotifyQuit();
   World::Get().UnloadEverything();
+  Service::NotifyQuit();
+  Prefs::SaveNow();
 }
 
 }  // namespace popcove
