@@ -28,6 +28,9 @@ class Component : public Entity {
   // Enabled, on an object that is active in the hierarchy.
   bool IsRunning() const { return running_; }
 
+  // Whether it is a Visual. Drawing asks this of every component in every frame, where a cast would be too slow.
+  bool IsVisual() const { return visual_; }
+
   // Destroys this component alone, at the end of the frame.
   void Remove();
 
@@ -59,6 +62,8 @@ class Component : public Entity {
   void WatchPlacement();
   virtual void OnPlacementChanged() {}
 
+  void MarkVisual() { visual_ = true; }
+
  private:
   friend class Object;
   friend class World;
@@ -84,6 +89,7 @@ class Component : public Entity {
   bool running_ = false;
   bool started_ = false;
   bool finished_ = false;
+  bool visual_ = false;
 };
 
 }  // namespace popcove
