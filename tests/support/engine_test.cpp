@@ -8,7 +8,10 @@
 
 namespace popcove {
 
-EngineTest::EngineTest() { Plug<ResourceFiles>(&resources); }
+EngineTest::EngineTest() {
+  Plug<ResourceFiles>(&resources);
+  Plug<AudioOutput>(&audio);
+}
 
 EngineTest::~EngineTest() {
   App::Shutdown();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/log.h"
+#include "platform/audio/headless_audio.h"
 #include "platform/files/resource_folders.h"
 
 namespace popcove {
@@ -18,6 +19,7 @@ class EngineTest : public testing::Test {
   void RunSeconds(double seconds);
 
   platform::ResourceFolders resources;
+  platform::HeadlessAudio audio;
 };
 
 }  // namespace popcove

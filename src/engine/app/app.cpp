@@ -3,6 +3,7 @@
 #include "engine/app/input.h"
 #include "engine/app/service.h"
 #include "engine/app/time.h"
+#include "engine/physics/physics.h"
 #include "engine/save/prefs.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -38,6 +39,7 @@ void App::Frame() {
 void App::RunFixedStep() {
   ++Time::steps_;
   World::Get().RunFixedUpdates();
+  Physics::Step();
   Routines::Resume(Wait::Phase::FixedStep);
 }
 

@@ -22,8 +22,6 @@ class Collider : public Component {
   void MarkChanged();
 
  private:
-  friend class ColliderIndex;
-
   void OnCreate() final { WatchPlacement(); }
   void OnEnable() final;
   void OnDisable() final;

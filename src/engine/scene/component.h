@@ -57,7 +57,7 @@ class Component : public Entity {
   // Lower orders start and update first; equal ones go in creation order.
   virtual int UpdateOrder() const { return 0; }
 
-  // After WatchPlacement(), called when the object's place or size in the world may have changed. It is not called
+  // After WatchPlacement(), called when the object's layer, place or size may have changed. It is not called
   // again until that placement has been read, and it must do no more than take note.
   void WatchPlacement();
   virtual void OnPlacementChanged() {}

@@ -44,7 +44,7 @@ class Object final : public Entity {
   void Tag(std::string tag);
   // The collision layer, 0 to 31.
   int Layer() const { return layer_; }
-  void Layer(int layer) { layer_ = layer; }
+  void Layer(int layer) { Change(layer_, layer); }
 
   // Life
 
