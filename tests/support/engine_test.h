@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "platform/audio/headless_audio.h"
 #include "platform/files/resource_folders.h"
+#include "platform/services/headless_services.h"
 
 namespace popcove {
 
@@ -19,6 +20,7 @@ class EngineTest : public testing::Test {
   void RunSeconds(double seconds);
 
   platform::ResourceFolders resources;
+  platform::HeadlessServices services;
   platform::HeadlessAudio audio;
 };
 

@@ -1,0 +1,53 @@
+#include "platform/reminders/local_reminders.h"
+
+#include <algorithm>
+
+namespace popcove::platform {
+namespace {
+
+// A sleeping loop notices neither a changed clock nor a suspended machine, so it looks again this often.
+constexpr TimeSpan kLongestSleep = TimeSpan::Milliseconds(60'000);
+
+}  // namespace
+
+bool LocalReminders::Schedule(Reminder reminder) {
+  if (!channel_) return false;
+  std::erase_if(scheduled_, [&](const Reminder& known) { return known.id == reminder.id; });
+  scheduled_.push_back(std::move(reminder));
+  return true;
+}
+
+std::optional<TimeSpan> LocalReminders::ShowDue() {
+  for (const Reminder& reminder : TakeDue(true)) {
+    if (display_(reminder, *channel_)) onDelivered.Raise(reminder);
+  }
+  if (scheduled_.empty()) return std::nullopt;
+  DateTime next = std::ranges::min_element(scheduled_, {}, &Reminder::deliveryTime)->deliveryTime;
+  return std::clamp(next - DateTime::Now(), TimeSpan(), kLongestSleep);
+}
+
+void LocalReminders::Poll() {
+  for (const Reminder& reminder : TakeDue(false)) onExpired.Raise(reminder);
+}
+
+std::vector<Reminder> LocalReminders::TakeDue(bool evenReschedulable) {
+  if (scheduled_.empty()) return {};
+  DateTime now = DateTime::Now();
+  auto isDue = [&](const Reminder& reminder) {
+    return reminder.deliveryTime <= now && (evenReschedulable || !reminder.reschedule);
+  };
+
+  std::vector<Reminder> due;
+  for (Reminder& reminder : scheduled_) {
+    if (!isDue(reminder)) continue;
+    due.push_back(reminder);
+    if (reminder.repeatsDaily) {
+      int daysMissed = (now - reminder.deliveryTime).WholeDays();
+      reminder.deliveryTime = reminder.deliveryTime.AddDays(daysMissed + 1);
+    }
+  }
+  std::erase_if(scheduled_, isDue);
+  return due;
+}
+
+}  // namespace popcove::platform
