@@ -1,0 +1,38 @@
+#include "core/scenes/global.h"
+
+#include "core/notifications/notification_cfg.h"
+#include "core/scenes/configurer.h"
+#include "core/scenes/startup_tables.h"
+
+namespace popcove {
+
+std::unique_ptr<Configurer> Global::pConfigurer;
+std::vector<ItemShopData> Global::lsItemshopDatas;
+std::vector<LevelCfgData> Global::lsLevelCfgDatas;
+std::vector<LevelCfgDataBonus> Global::lsLevelCfgBonusDatas;
+std::vector<StarChest> Global::lsStarChestDatas;
+std::vector<FreeGold> Global::lsFreeGoldDatas;
+std::vector<LevelFreeItemData> Global::lsLevelFreeItematas;
+std::vector<DialogData> Global::lsDialogData;
+std::vector<NotificationCfg> Global::lsNotifications;
+
+void Global::ResetLevelTrackData() {
+  LevelSteps = 0;
+  ItemBombNum = ItemRainbowNum = ItemLightingNum = ItemBeamNum = ItemRocket = 0;
+  ItemAddSteps = 0;
+  LevelFailTimes = 0;
+}
+
+void Global::AddItemUseNumByType(MyItemType mItemType, int minus) {
+  if (mItemType == MyItemType::Bomb) ItemBombNum += minus;
+  if (mItemType == MyItemType::Rainbow) ItemRainbowNum += minus;
+  if (mItemType == MyItemType::Lighting) ItemLightingNum += minus;
+  if (mItemType == MyItemType::Beam) ItemBeamNum += minus;
+}
+
+std::string Global::GetLevelTextDes(int index) {
+  if (index < 0 || index >= std::ssize(LevelTextDes)) return {};
+  return LevelTextDes[index];
+}
+
+}  // namespace popcove
