@@ -2,7 +2,7 @@
 //
 // On the board, things are drawn by sorting layer, then order, then from deep to shallow, then in tree order. Below a
 // Canvas everything is drawn in tree order, with the group alpha and clipping of what is above it. That includes
-// sprites, rigs and particles; being measured in world units, they need a scale of kUnitsPerWorldUnit there.
+// rigs and particles, which size themselves, and sprite renderers, which need a scale of kUnitsPerWorldUnit there.
 #pragma once
 
 #include <cstdint>
