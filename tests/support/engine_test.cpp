@@ -1,6 +1,7 @@
 #include "support/engine_test.h"
 
 #include <cmath>
+#include <filesystem>
 
 #include "engine/app/app.h"
 #include "engine/app/time.h"
@@ -24,6 +25,14 @@ void EngineTest::RunFrames(int count) {
 
 void EngineTest::RunSeconds(double seconds) {
   RunFrames(static_cast<int>(std::lround(seconds * Time::kFramesPerSecond)));
+}
+
+void EngineTest::Screenshot(const std::string& name) {
+  std::filesystem::path binary = std::filesystem::read_symlink("/proc/self/exe");
+  std::filesystem::path folder = binary.parent_path().parent_path() / "screenshots";
+  std::filesystem::create_directories(folder);
+  std::string error;
+  EXPECT_TRUE(screen.Screenshot(folder / (name + ".png"), &error)) << error;
 }
 
 }  // namespace popcove

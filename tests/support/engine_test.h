@@ -6,6 +6,7 @@
 #include "platform/audio/headless_audio.h"
 #include "platform/files/resource_folders.h"
 #include "platform/services/headless_services.h"
+#include "platform/video/headless_screen.h"
 
 namespace popcove {
 
@@ -18,10 +19,13 @@ class EngineTest : public testing::Test {
 
   void RunFrames(int count = 1);
   void RunSeconds(double seconds);
+  // Writes NAME.png into the build tree's "screenshots" folder; `screen.ColorAt` then reads its pixels.
+  void Screenshot(const std::string& name);
 
   platform::ResourceFolders resources;
   platform::HeadlessServices services;
   platform::HeadlessAudio audio;
+  platform::HeadlessScreen screen;
 };
 
 }  // namespace popcove

@@ -3,6 +3,7 @@
 #include "engine/app/input.h"
 #include "engine/app/service.h"
 #include "engine/app/time.h"
+#include "engine/draw/picture_load.h"
 #include "engine/physics/physics.h"
 #include "engine/save/prefs.h"
 #include "engine/scene/scenes.h"
@@ -17,6 +18,7 @@ void App::Frame() {
   Service::PollAll();
   Scenes::Advance();
   if (failure_) return;
+  PictureLoad::Advance();
 
   Input::BeginFrame();
 

@@ -79,6 +79,14 @@ struct Rect {
   constexpr bool Overlaps(const Rect& r) const {
     return min.x <= r.max.x && max.x >= r.min.x && min.y <= r.max.y && max.y >= r.min.y;
   }
+  constexpr bool IsEmpty() const { return !(min.x < max.x && min.y < max.y); }
+  // Empty when the two do not meet.
+  constexpr Rect Intersection(const Rect& r) const {
+    return {{std::max(min.x, r.min.x), std::max(min.y, r.min.y)}, {std::min(max.x, r.max.x), std::min(max.y, r.max.y)}};
+  }
+  constexpr Rect Union(const Rect& r) const {
+    return {{std::min(min.x, r.min.x), std::min(min.y, r.min.y)}, {std::max(max.x, r.max.x), std::max(max.y, r.max.y)}};
+  }
 };
 
 // Scale, rotation and translation as the images of the two axes and the origin.

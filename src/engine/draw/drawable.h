@@ -23,6 +23,7 @@ class Visual : public Component {
   enum class Role : std::uint8_t { Drawable, Graphic, SortingGroup, Canvas, CanvasGroup, ClipRect, MeshEffect };
 
   Role GetRole() const { return role_; }
+  bool IsDrawable() const { return role_ == Role::Drawable || role_ == Role::Graphic; }
 
  protected:
   explicit Visual(Role role) : role_(role) { MarkVisual(); }

@@ -60,6 +60,8 @@ class Sprite {
   Vec2 WorldSize() const { return Size() / kUnitsPerWorldUnit; }
   // A fraction of the size, from the lower left corner.
   Vec2 Pivot() const { return Read().pivot; }
+  // In world units, with the pivot at the origin.
+  Rect WorldRect() const { return {-WorldSize() * Pivot(), WorldSize() * (Vec2{1, 1} - Pivot())}; }
   const Borders& Border() const { return Read().border; }
 
   const std::shared_ptr<Texture>& Page() const { return Read().texture; }

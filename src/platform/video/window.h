@@ -11,6 +11,8 @@ class Window {
  public:
   // Null when there is no display; `error` then says why, in one line.
   static std::unique_ptr<Window> Open(const std::string& title, std::string* error);
+  struct Parts;
+  explicit Window(std::unique_ptr<Parts> parts);
   ~Window();
 
   // Hands what has happened to Input and App: minimising pauses, closing quits.
@@ -25,10 +27,6 @@ class Window {
   static void ShowMessage(const std::string& title, const std::string& text);
 
  private:
-  struct Parts;
-
-  explicit Window(std::unique_ptr<Parts> parts);
-
   std::unique_ptr<Parts> parts_;
 };
 

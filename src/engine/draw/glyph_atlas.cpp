@@ -1,0 +1,72 @@
+#include "engine/draw/glyph_atlas.h"
+
+#include "engine/base/immortal.h"
+#include "engine/draw/texture.h"
+#include "engine/ports/port.h"
+
+namespace popcove {
+namespace {
+
+constexpr int kPageSide = 2048;
+// Clear pixels around each glyph: one is part of its quad and softens the edge, one keeps the neighbours out.
+constexpr int kMargin = 2;
+
+constexpr int kRasterSizes[] = {12, 16, 20, 25, 32, 40, 50, 64, 80, 100, 128, 160, 200};
+// Glyphs land between pixels; a slightly larger raster keeps them from blurring there.
+constexpr float kOversampling = 1.2f;
+constexpr float kOutlineStepsPerPixel = 2;
+constexpr float kThickestOutline = 0.5f;
+
+}  // namespace
+
+GlyphAtlas::GlyphAtlas() { StartPage(); }
+
+GlyphAtlas& GlyphAtlas::Get() { return Immortal<GlyphAtlas>(); }
+
+int GlyphAtlas::RasterSize(float shownSize) {
+  return *std::lower_bound(std::begin(kRasterSizes), std::end(kRasterSizes) - 1, shownSize * kOversampling);
+}
+
+GlyphAtlas::Glyph GlyphAtlas::Find(FontFace face, char32_t character, int rasterSize, float outline) {
+  std::uint64_t steps = std::lround(std::clamp(outline, 0.0f, kThickestOutline) * rasterSize * kOutlineStepsPerPixel);
+  std::uint64_t key = character | std::uint64_t(face) << 32 | std::uint64_t(rasterSize) << 40 | steps << 52;
+  if (auto known = glyphs_.find(key); known != glyphs_.end()) return known->second;
+
+  GlyphBitmap bitmap = Port<Fonts>().Rasterise(face, character, rasterSize, steps / kOutlineStepsPerPixel);
+  Rect uv = Store(bitmap);
+  Vec2 min = bitmap.topLeft - Vec2{1, bitmap.height + 1};
+  Vec2 max = bitmap.topLeft + Vec2{bitmap.width + 1, 1};
+  return glyphs_[key] = {{min / rasterSize, max / rasterSize}, uv};
+}
+
+void GlyphAtlas::StartPage() {
+  page_ = std::make_shared<Texture>(kPageSide, kPageSide);
+  page_->coverage.resize(kPageSide * kPageSide);
+  glyphs_.clear();
+  shelfTop_ = shelfHeight_ = shelfUsed_ = 0;
+}
+
+Rect GlyphAtlas::Store(const GlyphBitmap& bitmap) {
+  int width = bitmap.width + 2 * kMargin;
+  int height = bitmap.height + 2 * kMargin;
+  if (shelfUsed_ + width > kPageSide) {
+    shelfTop_ += shelfHeight_;
+    shelfHeight_ = shelfUsed_ = 0;
+  }
+  if (shelfTop_ + height > kPageSide) StartPage();
+
+  int left = shelfUsed_ + kMargin;
+  int top = shelfTop_ + kMargin;
+  for (int row = 0; row < bitmap.height; ++row) {
+    std::copy_n(bitmap.coverage.begin() + row * bitmap.width, bitmap.width,
+                page_->coverage.begin() + (top + row) * kPageSide + left);
+  }
+  shelfUsed_ += width;
+  shelfHeight_ = std::max(shelfHeight_, height);
+
+  if (page_->firstChangedRow == page_->endChangedRow) page_->firstChangedRow = shelfTop_;
+  page_->endChangedRow = shelfTop_ + shelfHeight_;
+  return page_->Uv(left - 1, top - 1, bitmap.width + 2, bitmap.height + 2);
+}
+
+}  // namespace popcove

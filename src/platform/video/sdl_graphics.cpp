@@ -1,0 +1,174 @@
+#include "platform/video/sdl_graphics.h"
+
+#include <SDL_image.h>
+#include <SDL_opengl.h>
+
+#include "engine/draw/draw_list.h"
+#include "engine/draw/texture.h"
+#include "engine/ports/port.h"
+#include "engine/ports/resource_files.h"
+
+namespace popcove::platform {
+namespace {
+
+constexpr int kQuadIndices[] = {0, 1, 2, 0, 2, 3};
+constexpr int kIndicesPerQuad = std::size(kQuadIndices);
+
+// Only the two formats we need: bytes from the network should not reach every decoder SDL has.
+SurfaceHandle Decode(std::string_view bytes) {
+  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!source) return nullptr;
+  SurfaceHandle picture(IMG_isPNG(source)   ? IMG_LoadPNG_RW(source)
+                        : IMG_isJPG(source) ? IMG_LoadJPG_RW(source)
+                                            : nullptr);
+  SDL_RWclose(source);
+  return SurfaceHandle(picture ? SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
+}
+
+void TakeColorOut(SDL_Surface& surface) {
+  for (std::uint32_t& pixel : std::span(static_cast<std::uint32_t*>(surface.pixels), surface.w * surface.h)) {
+    std::uint32_t luma = (77 * (pixel >> 16 & 255) + 150 * (pixel >> 8 & 255) + 29 * (pixel & 255)) >> 8;
+    pixel = (pixel & 0xff000000) | luma * 0x010101;
+  }
+}
+
+// The bytes are read here and decoded wherever the policy says, so that other threads touch no port.
+std::future<SurfaceHandle> StartDecoding(const Texture& texture, std::launch policy) {
+  std::string bytes = texture.file.empty() ? texture.bytes : Port<ResourceFiles>().Read(texture.file).value_or("");
+  return std::async(policy, [bytes = std::move(bytes), greyed = texture.greyed] {
+    SurfaceHandle surface = Decode(bytes);
+    if (surface && greyed) TakeColorOut(*surface);
+    return surface;
+  });
+}
+
+TextureHandle CreateTexture(SDL_Renderer& renderer, int width, int height) {
+  TextureHandle texture(
+      SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height));
+  if (texture) SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  return texture;
+}
+
+template <class Function>
+Function* FindGl(const char* name) {
+  return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
+}
+
+// SDL makes no mipmaps, and without one a picture shown at under half its size is jagged. One level is all that the
+// atlases' padding allows; the bias keeps it out of use until it is needed.
+void AddMipmap(SDL_Renderer& renderer, SDL_Texture& texture) {
+  constexpr float kBias = -0.7f;
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(&renderer, &info) != 0 || std::string_view(info.name) != "opengl") return;
+  auto* setParameter = FindGl<decltype(glTexParameterf)>("glTexParameterf");
+  auto* generate = FindGl<void(GLenum)>("glGenerateMipmap");
+  if (!setParameter || !generate || !SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object")) return;
+  if (SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0) return;
+  setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);
+  generate(GL_TEXTURE_2D);
+  setParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kBias);
+  setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  SDL_GL_UnbindTexture(&texture);
+}
+
+TextureHandle UploadPicture(SDL_Renderer& renderer, SurfaceHandle surface) {
+  TextureHandle texture = surface ? CreateTexture(renderer, surface->w, surface->h) : nullptr;
+  if (texture) {
+    SDL_UpdateTexture(texture.get(), nullptr, surface->pixels, surface->pitch);
+    AddMipmap(renderer, *texture);
+  }
+  return texture;
+}
+
+void UploadChangedRows(Texture& source, SDL_Texture& target) {
+  SDL_Rect rows{0, source.firstChangedRow, source.width, source.endChangedRow - source.firstChangedRow};
+  if (rows.h == 0) return;
+  std::vector<std::uint32_t> pixels(rows.w * rows.h);
+  const std::uint8_t* coverage = &source.coverage[rows.y * rows.w];
+  for (std::uint32_t& pixel : pixels) pixel = std::uint32_t{*coverage++} << 24 | 0xffffff;
+  SDL_UpdateTexture(&target, &rows, pixels.data(), rows.w * sizeof(std::uint32_t));
+  source.firstChangedRow = source.endChangedRow;
+}
+
+void Clear(SDL_Renderer& renderer, const SDL_Rect& area, Color background) {
+  SDL_RenderSetViewport(&renderer, nullptr);
+  SDL_SetRenderDrawColor(&renderer, 0, 0, 0, 255);
+  SDL_RenderClear(&renderer);
+  SDL_RenderSetViewport(&renderer, &area);
+  if (background == kBlack) return;
+  auto byte = [](float channel) { return static_cast<Uint8>(std::lround(Clamp01(channel) * 255)); };
+  SDL_SetRenderDrawColor(&renderer, byte(background.r), byte(background.g), byte(background.b), 255);
+  SDL_RenderFillRect(&renderer, nullptr);
+}
+
+}  // namespace
+
+// The decoders are set up here because doing so is not safe from two threads at once.
+SdlGraphics::SdlGraphics(Loading loading) : loading_(loading) { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
+
+std::optional<Vec2> SdlGraphics::Measure(std::string_view bytes) {
+  SurfaceHandle surface = Decode(bytes);
+  return surface ? std::optional(Vec2{surface->w, surface->h}) : std::nullopt;
+}
+
+bool SdlGraphics::Prepare(const std::shared_ptr<Texture>& texture) {
+  if (loading_ == Loading::WhenDrawn) return true;
+  Entry& entry = EntryFor(texture);
+  if (entry.uploaded || entry.failed) return true;
+  if (!entry.decoding.valid()) entry.decoding = StartDecoding(*texture, std::launch::async);
+  return entry.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void SdlGraphics::Release(const Texture& texture) {
+  entries_.erase(&texture);
+  entries_.erase(texture.greyCopy.get());
+}
+
+SdlGraphics::Entry& SdlGraphics::EntryFor(const std::shared_ptr<Texture>& texture) {
+  Entry& entry = entries_[texture.get()];
+  if (entry.source.expired()) entry = {texture};
+  return entry;
+}
+
+SDL_Texture* SdlGraphics::Upload(SDL_Renderer& renderer, const std::shared_ptr<Texture>& texture) {
+  Entry& entry = EntryFor(texture);
+  if (!entry.uploaded && !entry.failed) {
+    if (texture->coverage.empty()) {
+      if (!entry.decoding.valid()) entry.decoding = StartDecoding(*texture, std::launch::deferred);
+      entry.uploaded = UploadPicture(renderer, entry.decoding.get());
+    } else {
+      entry.uploaded = CreateTexture(renderer, texture->width, texture->height);
+      texture->firstChangedRow = 0;
+    }
+    entry.failed = !entry.uploaded;
+    if (entry.failed) Log::MissingResource("picture", texture->file);
+  }
+  if (entry.uploaded) UploadChangedRows(*texture, *entry.uploaded);
+  return entry.uploaded.get();
+}
+
+const int* SdlGraphics::IndicesFor(int quads) {
+  for (int quad = static_cast<int>(indices_.size()) / kIndicesPerQuad; quad < quads; ++quad) {
+    for (int corner : kQuadIndices) indices_.push_back(quad * 4 + corner);
+  }
+  return indices_.data();
+}
+
+void SdlGraphics::Draw(SDL_Renderer& renderer, const DrawList& list, const SDL_Rect& area) {
+  std::erase_if(entries_, [](const auto& entry) { return entry.second.source.expired(); });
+  Clear(renderer, area, list.Background());
+
+  for (const DrawList::Batch& batch : list.Batches()) {
+    SDL_Texture* texture = Upload(renderer, batch.texture);
+    if (!texture) continue;
+    SDL_SetTextureBlendMode(texture, batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    constexpr int kStride = sizeof(DrawList::Point);
+    const DrawList::Point& first = batch.points.front();
+    int count = static_cast<int>(batch.points.size());
+    SDL_RenderGeometryRaw(&renderer, texture, &first.position.x, kStride,
+                          reinterpret_cast<const SDL_Color*>(&first.rgba), kStride, &first.uv.x, kStride, count,
+                          IndicesFor(count / 4), count / 4 * kIndicesPerQuad, sizeof(int));
+  }
+}
+
+}  // namespace popcove::platform
