@@ -9,6 +9,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
+#include "engine/widgets/pointer.h"
 
 namespace popcove {
 
@@ -21,6 +22,7 @@ void App::Frame() {
   PictureLoad::Advance();
 
   Input::BeginFrame();
+  Pointer::Dispatch();
 
   while (Time::IsStepDue()) RunFixedStep();
 

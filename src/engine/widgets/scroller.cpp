@@ -117,8 +117,10 @@ void Scroller::LateUpdate() {
   }
   draggedThisFrame_ = {};
 
-  Vec2 offset = Offset();
-  if (std::exchange(reportedOffset_, offset) != offset) OnMoved();
+  if (reportedOffset_ == Offset()) return;
+  OnMoved();
+  // Read again, because a listener may have pushed the content back.
+  reportedOffset_ = Offset();
 }
 
 }  // namespace popcove
