@@ -1,0 +1,184 @@
+#include <gmock/gmock.h>
+
+#include <climits>
+
+#include "core/events/event_bus.h"
+#include "core/scenes/global_master.h"
+#include "data/records/db.h"
+#include "data/store/data_manager.h"
+#include "engine/save/prefs.h"
+#include "engine/scene/object.h"
+#include "support/analytics_lines.h"
+#include "support/engine_test.h"
+
+namespace popcove {
+namespace {
+
+using namespace testing;
+using enum MyItemType;
+
+std::string heard;
+
+class RecordsTest : public EngineTest {
+ protected:
+  static User& Load() {
+    EXPECT_TRUE(GlobalMaster::Init());
+    return *DB::User_;
+  }
+  static void Win(int level, int stars) {
+    LevelInfo result = *DB::Level_->GetLevelInfo(level);
+    result.starCount = stars;
+    DB::Level_->SetLevelInfo(level, result);
+  }
+};
+
+TEST_F(RecordsTest, SpendingIsSavedAnnouncedAndReportedUnlessRefused) {
+  Prefs::SetInt("User.items.Gold", 40);
+  User& user = Load();
+  user.onChangeItemAdd(
+      [](MyItemType kind, int count, int change) { heard += fmt::format("{} {} {}", NameOf(kind), count, change); });
+
+  EXPECT_FALSE(user.changeItem(Gold, -50, "GoldRevive"));
+  EXPECT_TRUE(user.changeItem(Gold, -40, "GoldRevive"));
+  EXPECT_EQ(Prefs::GetInt("User.items.Gold", -1), 0);
+  EXPECT_EQ(heard, "Gold 0 -40");
+  EXPECT_THAT(TakeAnalyticsLines(services),
+              ElementsAre(R"(product user_set {"GoldNum":0})", R"(product user_add {"MaxGoldUseNum":40})",
+                          StartsWith(R"(product Gold_Use {"LevelId":1,"Num":40,"UseWay":"GoldRevive",)")));
+}
+
+TEST_F(RecordsTest, RewardsScaleCountsButNotItemIds) {
+  User& user = Load();
+  EEvent::Register(EEventName::AddRedCheckEquip, [](EEvent::Param) { heard += "!"; });
+  GlobalMaster::getItemWithAd = true;
+  user.addItems({{Gold, 100}, {Cloth, 203}}, 2, "SignIn");
+  user.changeItem(Cloth, 203);
+
+  EXPECT_EQ(user.getItem(Gold), 500);
+  EXPECT_EQ(Prefs::GetString("User.bagClothes"), "[201,203]");
+  EXPECT_EQ(Prefs::GetString("User.newClothes"), "[203]");
+  EXPECT_EQ(heard, "!!");
+  EXPECT_FALSE(GlobalMaster::getItemWithAd);
+  EXPECT_THAT(TakeAnalyticsLines(services),
+              IsSupersetOf({HasSubstr(R"(Gold_Get {"LevelId":1,"Num":200,"GetType":"SignIn","isAd":"True")"),
+                            HasSubstr(R"(Item_Get {"ItemId":"Cloth","GetType":"SignIn","ItmeNum":203)")}));
+}
+
+TEST_F(RecordsTest, CountsSaturate) {
+  User& user = Load();
+  EXPECT_TRUE(user.changeItem(Gold, INT_MAX));
+  user.addItems({{Bomb, INT_MAX}}, 2);
+  EXPECT_FALSE(user.setItem(Gold, INT_MIN));
+  EXPECT_EQ(user.getItem(Gold), INT_MAX);
+  EXPECT_EQ(user.getItem(Bomb), INT_MAX);
+}
+
+TEST_F(RecordsTest, UnlimitedLivesMakeLivesFreeAndLeaveNoTimeBehind) {
+  User& user = Load();
+  user.changeItem(EnergyInfinite, 60);
+  EXPECT_EQ(user.EnergyInfiniteTime(), "2025/03/10 13:00:00");
+  EXPECT_TRUE(user.changeItem(Energy, -1));
+  EXPECT_EQ(user.getItem(Energy), 5);
+
+  user.EnergyInfiniteTime("");
+  EXPECT_FALSE(user.IsEnergyInfinite());
+  EXPECT_EQ(Prefs::GetString("User.energyInfiniteTime", "absent"), "");
+}
+
+TEST_F(RecordsTest, DamagedValuesCountAsAbsent) {
+  for (const char* key : {"User.physicalTime", "User.energyInfiniteTime", "Other.signInTime", "Other.offlineTime"}) {
+    Prefs::SetString(key, "31/31/31");
+  }
+  Prefs::SetInt("User.items.Gold", -7);
+  Prefs::SetString("Level.levelInfoData", R"({"l1":null,"l2":{"starCount":2}})");
+  User& user = Load();
+
+  EXPECT_EQ(user.PhysicalTime() + user.EnergyInfiniteTime() + DB::Other_->SignInTime(), "");
+  EXPECT_EQ(DB::Other_->OfflineTime(), "2025/03/10 12:00:00");
+  EXPECT_EQ(user.getItem(Gold), 0);
+  EXPECT_EQ(DB::Level_->GetLevelInfo(1)->starCount, LevelInfo::kNoResult);
+  EXPECT_EQ(DB::Level_->GetLevelInfo(2)->starCount, 2);
+}
+
+TEST_F(RecordsTest, AWorseReplayKeepsTheBestStars) {
+  User& user = Load();
+  for (int stars : {3, 1, 3}) {
+    Win(5, stars);
+    EXPECT_EQ(Prefs::GetString("Level.levelInfoData"),
+              R"({"l5":{"starCount":3,"isGetRewards":0,"isBoxRewards":0,"isShowEmoji":0}})");
+  }
+  EXPECT_EQ(user.getItem(Star), 3);
+}
+
+TEST_F(RecordsTest, ALevelWithARewardButNoResultCreditsItsStarsExactly) {
+  User& user = Load();
+  Level& level = *DB::Level_;
+  std::shared_ptr<LevelInfo> onNode = level.GetLevelInfo(5);
+  onNode->isGetRewards = 1;
+  level.SetLevelInfo(5, onNode);
+  EXPECT_EQ(level.GetLevelInfo(5), onNode);
+
+  Win(5, 2);
+  EXPECT_EQ(user.getItem(Star), 2);
+  EXPECT_EQ(level.starChangeBeforCount, 0);
+
+  level.ResetLevelRewardInfo(5, -100);
+  level.ResetLevelRewardInfo(5, -100);
+  EXPECT_EQ(user.getItem(Gold), 200);
+}
+
+TEST_F(RecordsTest, TheMapPlaysEachStepOnce) {
+  struct Node : IMapNode {
+    void Show() override { heard += "show "; }
+    void OpenStarPanel(bool) override { heard += "panel "; }
+  };
+  Load();
+  Level& level = *DB::Level_;
+  level.OnStarChangePlay.Add([](int id) { heard += fmt::format("stars{} ", id); });
+  level.beforeMaxNode = Object::Create("Node").Add<Node>();
+  level.isNeedAutoPlay = true;
+  Win(5, 1);
+
+  level.DoMaxLevelChangeMove(6);
+  for (int i = 0; i < 2; ++i) {
+    level.DoStarChange();
+    level.DoAutoPlay();
+  }
+  EXPECT_EQ(heard, "show stars5 panel ");
+}
+
+TEST_F(RecordsTest, OlderSavesAreTakenOver) {
+  Prefs::SetString("KEY_DBUSER", R"({"items":{"Gold":45,"Energy":4},"physicalTime":null,"name":"abc"})");
+  Prefs::SetString("LevelMapInfos", R"({"l1":{"starCount":3}})");
+  Prefs::SetInt("MaxLevel", 12);
+  Prefs::SetInt("Won", 2);
+  Prefs::SetInt("OpenLevel", 11);
+  Prefs::SetInt("Other.openLevel", 9);
+  User& user = Load();
+
+  EXPECT_FALSE(Prefs::HasKey("KEY_DBUSER") || Prefs::HasKey("LevelMapInfos"));
+  // As at the next start, with the older texts gone.
+  DataManager::I().InitLocalDataAll();
+  DataManager::I().LoadData();
+  EXPECT_EQ(user.getItem(Gold), 450);
+  EXPECT_EQ(user.getItem(Energy), 4);
+  EXPECT_EQ(user.getItem(Slot), 10);
+  EXPECT_EQ(user.Name(), "abc");
+  EXPECT_EQ(DB::Level_->GetLevelInfo(1)->starCount, 3);
+  EXPECT_EQ(DB::Other_->MaxLevel(), 12);
+  EXPECT_EQ(DB::Other_->OpenLevel(), 9);
+  EXPECT_TRUE(DB::Other_->Won());
+}
+
+TEST_F(RecordsTest, AnOlderSaveThatIsPartlyUnreadableChangesNothing) {
+  Prefs::SetString("KEY_DBUSER", R"({"items":{"Gold":1},"name":7})");
+  Prefs::SetString("LevelMapInfos", "{");
+  Prefs::SetInt("User.items.Gold", 999);
+
+  EXPECT_EQ(Load().getItem(Gold), 999);
+  EXPECT_TRUE(Prefs::HasKey("KEY_DBUSER") && Prefs::HasKey("LevelMapInfos"));
+  EXPECT_THAT(Log::TakeErrors(), SizeIs(2));
+}
+
+}  // namespace
+}  // namespace popcove
