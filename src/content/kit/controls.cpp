@@ -6,8 +6,8 @@ namespace {
 // The shadow under a button makes its face sit above its centre.
 constexpr float kFaceLift = 6;
 // Shares of a button's height.
-constexpr float kTextShare = 0.44f;
-constexpr float kIconShare = 0.56f;
+constexpr float kTextShare = 0.47f;
+constexpr float kIconShare = 0.6f;
 constexpr float kEndShare = 0.22f;
 
 // Something this wide would only shudder if it squashed.
@@ -92,7 +92,7 @@ RoundButtonPiece RoundButton(Object& parent, std::string name, Vec2 position, co
 }
 
 Piece<popcove::Button> CloseButton(Object& panel) {
-  return PictureButton(panel, "Close", {-14, -52}, "kit/close").Anchor(kTopRight);
+  return PictureButton(panel, "Close", {-14, -36}, "kit/close").Anchor(kTopRight);
 }
 
 Piece<popcove::Button> PictureButton(Object& parent, std::string name, Vec2 position, std::string_view sprite,

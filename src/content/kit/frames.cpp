@@ -5,6 +5,7 @@ namespace {
 
 constexpr float kRibbonHeight = 120;
 constexpr float kWidestPanelRibbon = 520;
+constexpr float kRoomForClose = 54;
 constexpr float kScrollPadding = 8;
 
 // These drawings have one plain form and call their yellow one gold.
@@ -29,7 +30,8 @@ void FillFromTop(const ScrollPiece& scroll, Layout& layout) {
 TitledPiece Panel(Object& parent, Vec2 size, std::string title, const Tone& ribbon) {
   auto panel = Plate(parent, "Panel", {}, IsHard(ribbon) ? "kit/panel_hard" : "kit/panel", size).BlocksPointer();
   bool titled = !title.empty();
-  auto banner = Ribbon(panel, "Ribbon", {0, -15}, std::min(size.x - 60, kWidestPanelRibbon), std::move(title), ribbon);
+  float width = std::min(size.x - 2 * kRoomForClose, kWidestPanelRibbon);
+  auto banner = Ribbon(panel, "Ribbon", {0, -15}, width, std::move(title), ribbon);
   banner.Anchor(kTop)->Active(titled);
   return {panel, banner.title};
 }
@@ -37,7 +39,7 @@ TitledPiece Panel(Object& parent, Vec2 size, std::string title, const Tone& ribb
 TitledPiece Ribbon(Object& parent, std::string name, Vec2 position, float width, std::string title, const Tone& tone) {
   std::string sprite = IsHard(tone) ? "kit/ribbon_hard" : Variant("kit/ribbon", tone, kPink);
   auto ribbon = Plate(parent, std::move(name), position, sprite, {width, kRibbonHeight});
-  return {ribbon, Title(ribbon, "Title", {}, {}, std::move(title)).Stretch(70, 10, 70, 38).Outline(tone)};
+  return {ribbon, Title(ribbon, "Title", {}, {}, std::move(title)).FontSize(52).Stretch(66, 8, 66, 36).Outline(tone)};
 }
 
 Piece<Image> Inset(Object& parent, std::string name, Vec2 position, Vec2 size) {

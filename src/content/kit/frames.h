@@ -23,7 +23,7 @@ Piece<Image> Inset(Object& parent, std::string name, Vec2 position, Vec2 size);
 // A raised row or tile: cream, yellow, blue, pink or purple.
 Piece<Image> Card(Object& parent, std::string name, Vec2 position, Vec2 size, const Tone& tone = kCream);
 // A flat rounded plate to put white text on.
-Piece<Image> Pill(Object& parent, std::string name, Vec2 position, Vec2 size, Color tint = kNavy.WithAlpha(0.7f));
+Piece<Image> Pill(Object& parent, std::string name, Vec2 position, Vec2 size, Color tint = kDeepSea);
 // Darkens all of its parent and stops the pointer.
 Piece<Image> Dim(Object& parent, std::string name, float alpha = 0.65f);
 

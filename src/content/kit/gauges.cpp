@@ -31,7 +31,7 @@ BadgePiece Badge(Object& parent, std::string name, Vec2 position, std::string te
 }
 
 Piece<Image> RedDot(Object& parent, std::string name) {
-  return Picture(parent, std::move(name), {-14, -14}, "kit/badge", 34).Anchor(kTopRight);
+  return Picture(parent, std::move(name), {-18, -18}, "kit/badge", 34).Anchor(kTopRight);
 }
 
 SlotPiece ItemSlot(Object& parent, std::string name, Vec2 position, std::string_view icon, std::string count,

@@ -28,6 +28,7 @@ inline constexpr Color kInk = Color::Hex(0x5e3010);       // text on cream
 inline constexpr Color kSoftInk = Color::Hex(0x96602e);   // the less important text on cream
 inline constexpr Color kAlertInk = Color::Hex(0xd92b45);  // what is missing or running out
 inline constexpr Color kNavy = Color::Hex(0x0a1c45);
+inline constexpr Color kDeepSea = Color::Hex(0x1b4189);
 inline constexpr Color kSunlight = Color::Hex(0xffe066);
 
 struct Lettering {

@@ -59,6 +59,7 @@ class Gesture {
     Object* hit = ObjectAt(event_.position);
     pressed_ = NearestWith<PressHandler>(hit);
     dragged_ = NearestWith<DragHandler>(hit);
+    if (dragged_ && dragged_->Get<DragHandler>()->IsFlying()) pressed_ = nullptr;
     Send(pressed_, &PressHandler::OnPointerDown, event_);
     Send(dragged_, &DragHandler::OnDragPossible, event_);
   }

@@ -37,6 +37,8 @@ class DragHandler {
  public:
   // While false, drags pass on to the parents.
   virtual bool AcceptsDrag() const { return true; }
+  // While true, a finger that goes down only catches it, and presses nothing.
+  virtual bool IsFlying() const { return false; }
   // A finger has gone down on this object or below it, and may or may not go on to drag.
   virtual void OnDragPossible(const PointerEvent&) {}
   virtual void OnBeginDrag(const PointerEvent&) {}

@@ -105,7 +105,7 @@ void RecyclingList::Glide() {
 
 // Geometry
 
-Vec2 RecyclingList::Forward() const { return (vertical ? Vec2{0, 1} : Vec2{-1, 0}) * (reversed ? -1.0f : 1.0f); }
+Vec2 RecyclingList::Forward() const { return (horizontal ? Vec2{-1, 0} : Vec2{0, 1}) * (reversed ? -1.0f : 1.0f); }
 
 float RecyclingList::MaxScrolled() const { return std::max(ContentSize() - ViewportSize(), 0.0f); }
 

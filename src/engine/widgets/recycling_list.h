@@ -29,7 +29,7 @@ class ListCell : public Component {
   int slot_ = 0;  // the same, but counting on through the laps of a looping list
 };
 
-// Runs from the top down, or from the left when it is not `vertical`. Cells are children of its object, centred across
+// Runs from the top down, or from the left when it is `horizontal`. Cells are children of its object, centred across
 // it.
 class RecyclingList : public Scroller {
  public:

@@ -8,6 +8,7 @@ namespace {
 constexpr float Vec2::*kAxes[] = {&Vec2::x, &Vec2::y};
 
 constexpr float kRestSpeed = 5;
+constexpr float kFlyingSpeed = 250;
 constexpr float kRestDistance = 0.5f;
 constexpr float kWheelStep = 90;
 // How much of each frame's finger speed goes into the speed of a fling.
@@ -25,6 +26,8 @@ float PullFor(float stretch, float viewport) {
 }
 
 }  // namespace
+
+bool Scroller::IsFlying() const { return velocity_.Length() > kFlyingSpeed; }
 
 void Scroller::OnDragPossible(const PointerEvent&) {
   if (!IsDragging()) StopMovement();
@@ -60,10 +63,11 @@ void Scroller::OnEndDrag(const PointerEvent& event) {
 void Scroller::OnWheel(float notches) {
   if (!AcceptsDrag() || IsDragging()) return;
   StopMovement();
-  auto axis = vertical ? &Vec2::y : &Vec2::x;
   Vec2 offset = Offset();
   Rect limits = OffsetLimits();
-  offset.*axis += (vertical ? -notches : notches) * kWheelStep;
+  bool sideways = horizontal && (!vertical || limits.min.y == limits.max.y);
+  auto axis = sideways ? &Vec2::x : &Vec2::y;
+  offset.*axis += (sideways ? notches : -notches) * kWheelStep;
   offset.*axis = std::clamp(offset.*axis, limits.min.*axis, limits.max.*axis);
   Offset(offset);
 }

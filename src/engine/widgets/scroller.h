@@ -28,6 +28,7 @@ class Scroller : public Component, public DragHandler, public WheelHandler {
   bool IsDragging() const { return dragPointer_.has_value(); }
 
   bool AcceptsDrag() const override { return draggable && (horizontal || vertical); }
+  bool IsFlying() const override;
   void OnDragPossible(const PointerEvent& event) override;
   void OnBeginDrag(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;

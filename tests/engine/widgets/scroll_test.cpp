@@ -46,7 +46,8 @@ TEST_F(ScrollViewTest, AButtonKeepsAShakyTapAndHandsOverADrag) {
   EXPECT_EQ(content.AnchoredPosition().x, 0);
 }
 
-TEST_F(ScrollViewTest, AFlingGlidesUntilItIsCaught) {
+TEST_F(ScrollViewTest, AFlingGlidesUntilItIsCaughtAndTheCatchPressesNothing) {
+  auto& button = Box(content, "row", {}, {400, 3000}).Add<Button>();
   Press({0, -150});
   Slide({0, 200}, 10);
   Release();
@@ -57,6 +58,7 @@ TEST_F(ScrollViewTest, AFlingGlidesUntilItIsCaught) {
   float caught = Scrolled();
   RunSeconds(0.3);
   EXPECT_EQ(Scrolled(), caught);
+  EXPECT_FALSE(button.IsPressed());
 }
 
 TEST_F(ScrollViewTest, TheEndsGiveAndSpringBackExactly) {
@@ -160,6 +162,19 @@ TEST_F(ListTest, AReversedListStartsAtTheBottomAndInsertingKeepsTheView) {
   EXPECT_THAT(list.Shown(), ElementsAre(6, 7, 8));
   EXPECT_EQ(lowest->Index(), 6);
   EXPECT_FLOAT_EQ(lowest->Self().LocalPosition().y, -100);
+}
+
+TEST_F(ListTest, AHorizontalListFollowsTheFingerAndTheWheel) {
+  list.horizontal = true;
+  list.ResetItems(10);
+  Press({100, 0});
+  Slide({-150, 40}, 5);
+  EXPECT_NEAR(list.VisibleCells()[1]->Self().LocalPosition().x, 150, 0.1);
+  Release();
+
+  Input::Post(WheelInput{1});
+  RunFrames();
+  EXPECT_THAT(list.Shown(), ElementsAre(0));
 }
 
 TEST_F(ListTest, ASpinningReelRollsOnwardsToItsItemAndReportsOnce) {
