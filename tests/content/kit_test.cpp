@@ -44,7 +44,8 @@ void BuildControls(Object& root) {
   kit::Switch(panel, "Music", {-80, -40});
   kit::Checkbox(panel, "Again", {50, -40}, "Remind me", true);
   kit::TextField(panel, "Name", {0, -135}, 540, "Your name");
-  kit::TextField(panel, "Other", {0, -230}, 540, "Your name")->Text("Pip 泡泡");
+  auto typed = kit::TextField(panel, "Other", {0, -230}, 540, "Your name");
+  typed->Text("Pip 泡泡");
   auto collected = kit::ProgressBar(panel, "Collected", {-100, -320}, {340, 36});
   collected->Value(0.6f);
   collected.label->Text("60/100");
@@ -90,6 +91,7 @@ TEST_P(KitTest, EveryPieceHasItsArtAndEveryControlIsEasyToHit) {
   auto canvas = kit::Stage(scene);
   Camera::Main()->Background(Color::Hex(0x1f6f86));
   Instantiate(Template(GetParam().name, GetParam().build), &canvas.Self());
+  if (auto fields = Object::FindAllOfType<InputField>(); !fields.empty()) fields.back()->BeginEdit();
   RunFrames(2);
   Screenshot(std::string("kit_") + GetParam().name);
 
