@@ -18,10 +18,23 @@ struct NotificationCfg {
   int groupId = 0;               // of the messages to choose from
   std::optional<DateTime> date;  // the fixed time of a one-off reminder
   JSON_FIELDS(id, isRepeat, startTime, repeatTime, groupId, date)
+
+  // Takes over the texts of one of its group's messages, picked at random. False when the group has none.
+  bool GetMessageLang();
+  // In the current language.
+  std::string title() const;
+  std::string message() const;
+
+  std::string titleLang;
+  std::string messageLang;
+  std::string bg;  // the large picture
 };
 
 struct NotificationMessageCfg {
   static std::vector<NotificationMessageCfg> nmlist;
+
+  // Null when the group has no message.
+  static const NotificationMessageCfg* RandomMessageWithGroupId(int groupId);
 
   int id = 0;
   int groupId = 0;

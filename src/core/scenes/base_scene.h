@@ -28,10 +28,6 @@ class BaseScene : public Component {
   void OnDestroy() override;
   // An override calls this one.
   void Start() override;
-
- private:
-  // The start-up object starts before the scene's script, although it is made after it.
-  int UpdateOrder() const override { return 1; }
 };
 
 class StartScene final : public BaseScene {

@@ -31,7 +31,13 @@ void Camera::OrthographicSize(float size) {
   if (IsRunning()) Canvas::FollowCamera();
 }
 
+// A scene is created before any of it is enabled, and what is created after the camera already measures by it.
+void Camera::OnCreate() {
+  if (Enabled()) Running().push_back(this);
+}
+
 void Camera::OnEnable() {
+  std::erase(Running(), this);
   Running().push_back(this);
   Canvas::FollowCamera();
 }

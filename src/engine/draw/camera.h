@@ -27,8 +27,10 @@ class Camera final : public Component {
   void Background(Color color) { background_ = color; }
 
  private:
+  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override { OnDisable(); }
 
   float size_ = kDefaultSize;
   Color background_ = kBlack;
