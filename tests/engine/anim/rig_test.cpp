@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/app/screen.h"
+#include "engine/draw/camera.h"
 #include "engine/draw/canvas.h"
 #include "support/engine_test.h"
 
@@ -50,6 +52,17 @@ TEST_F(RigTest, PartsFollowTheirParentsAcrossTracksFlipsAndCanvases) {
   canvas.Add<Canvas>(Canvas::Space::World);
   rig.Self().Parent(&canvas, Keep::Local);
   EXPECT_LT(HookOffBy({0, 400}), 0.1f);
+}
+
+TEST_F(RigTest, DrawsAPartWhereItIsPosedAtTheSizeOfItsArt) {
+  Screen::Size({360, 640});
+  rig.Self().LocalScale(10);
+  rig.Position({-10, -20});
+  rig.Tint(Color::Hex(0xff0000));
+  Screenshot("rig");
+  const Vec2 corner = Sprite("white").WorldSize() * 5;
+  EXPECT_EQ(screen.ColorAt(Camera::WorldToScreen(corner * 0.7f)), rig.Tint());
+  EXPECT_EQ(screen.ColorAt(Camera::WorldToScreen(corner * 1.3f)), kBlack);
 }
 
 TEST_F(RigTest, QueuesAfterTheRoundOfALoopAndReturnsByThen) {
