@@ -6,6 +6,7 @@
 #include "core/scenes/screen_fit.h"
 #include "core/util/developer_panel.h"
 #include "engine/widgets/button.h"
+#include "ui/tween/fade_actions.h"
 
 namespace popcove {
 namespace {
@@ -40,6 +41,7 @@ void BuildLoadingCanvas(Object& scene) {
   auto mask = kit::Cover(canvas, "LoadingMask").Hidden();
   mask.Add<Image>(kit::kNavy);
   mask.Add<CanvasGroup>().Alpha(0);
+  mask.Add<ActionFade>();
 }
 
 #ifdef POPCOVE_DEVELOPER
