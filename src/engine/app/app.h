@@ -17,6 +17,8 @@ class App {
 
   // Asks the platform to end the run after this frame.
   static void Quit() { quitting_ = true; }
+  // Takes the request back, though never after a failure.
+  static void CancelQuit() { quitting_ = failure_.has_value(); }
   // Ends the run because it cannot go on; the reason is shown to the player.
   static void Fail(std::string reason);
   static bool IsQuitting() { return quitting_; }

@@ -1,0 +1,3 @@
+#include "platform/shell/desktop.h"
+
+int main(int argc, char** argv) { return popcove::platform::RunOnDesktop(argc, argv, "start"); }

@@ -1,0 +1,61 @@
+// The commands that start and end a run and let time pass.
+#include "playtest/driver.h"
+
+namespace popcove::playtest {
+namespace {
+
+using enum CommandEntry::Needs;
+
+// About thirty years: more would be a slip of the finger.
+constexpr double kLongestSpan = 1e9;
+
+std::optional<double> ReadSeconds(Arguments& arguments) {
+  std::optional<double> seconds = arguments.Number();
+  return seconds >= 0 && seconds <= kLongestSpan && arguments.AtEnd() ? seconds : std::nullopt;
+}
+
+Answer Launch(Driver& driver, Arguments arguments) {
+  std::string scene = arguments.Word().value_or("start");
+  return arguments.AtEnd() ? driver.Launch(scene) : Answer::BadArguments();
+}
+
+Answer Wait(Driver& driver, Arguments arguments) {
+  std::optional<double> seconds = ReadSeconds(arguments);
+  if (!seconds) return Answer::BadArguments();
+  driver.RunSeconds(*seconds);
+  return {};
+}
+
+Answer Pause(Driver& driver, Arguments arguments) {
+  std::optional<double> seconds = ReadSeconds(arguments);
+  if (!seconds) return Answer::BadArguments();
+  Json::List notifications;
+  for (const Reminder& reminder : driver.Services().StayAway(TimeSpan::Seconds(*seconds))) {
+    notifications.push_back(Json::Map{{"id", reminder.id},
+                                      {"title", reminder.title},
+                                      {"body", reminder.body},
+                                      {"time", reminder.deliveryTime.Format("yyyy-MM-dd HH:mm:ss")},
+                                      {"repeatsDaily", reminder.repeatsDaily}});
+  }
+  driver.RunFrames();
+  return Answer::With("notifications", notifications);
+}
+
+Answer Quit(Driver& driver, Arguments) {
+  driver.Quit();
+  return {};
+}
+
+Answer Kill(Driver& driver, Arguments) {
+  driver.Kill();
+  return {};
+}
+
+const CommandEntry kLaunch("launch [SCENE]", Launch, Nothing);
+const CommandEntry kWait("wait SECONDS", Wait);
+const CommandEntry kPause("pause SECONDS", Pause);
+const CommandEntry kQuit("quit", Quit, Nothing);
+const CommandEntry kKill("kill", Kill, Nothing);
+
+}  // namespace
+}  // namespace popcove::playtest

@@ -1,0 +1,37 @@
+// The commands that read and write the saved game directly.
+#include "engine/base/record.h"
+#include "engine/save/prefs.h"
+#include "playtest/driver.h"
+
+namespace popcove::playtest {
+namespace {
+
+using enum CommandEntry::Needs;
+
+Answer Set(Driver&, Arguments arguments) {
+  std::optional<std::string> key = arguments.Word();
+  std::optional<Json> value = arguments.RestAsJson();
+  if (!key || !value) return Answer::BadArguments();
+  if (value->IsText()) {
+    Prefs::SetString(*key, value->AsText());
+  } else if (int whole = 0; value->IsInt() && FromJson(*value, whole)) {
+    Prefs::SetInt(*key, whole);
+  } else if (float number = 0; value->GetKind() == Json::Kind::Float && FromJson(*value, number)) {
+    Prefs::SetFloat(*key, number);
+  } else {
+    return Answer::Failure("a preference is a 32-bit integer, a float or a text, not {}", value->Dump());
+  }
+  Prefs::SaveFrame();
+  return {};
+}
+
+Answer Get(Driver&, Arguments arguments) {
+  std::optional<std::string> key = arguments.Word();
+  return key && arguments.AtEnd() ? Answer::With("value", PreferenceAsJson(*key)) : Answer::BadArguments();
+}
+
+const CommandEntry kSet("set KEY JSON", Set, Nothing);
+const CommandEntry kGet("get KEY", Get, Nothing);
+
+}  // namespace
+}  // namespace popcove::playtest

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/base/random.h"
+#include "platform/audio/headless_audio.h"
+#include "platform/files/resource_folders.h"
+#include "platform/services/headless_services.h"
+#include "platform/video/headless_screen.h"
+#include "playtest/entries.h"
+#include "playtest/options.h"
+
+namespace popcove::playtest {
+
+// One run of the real game on headless ports and virtual clocks. The game keeps its state in statics, so a process has
+// one driver in its life. Time passes only inside its calls.
+class Driver {
+ public:
+  enum class Stage { NotLaunched, Running, Quit, Killed };
+
+  static constexpr double kLongestWait = 120;
+
+  explicit Driver(const Options& options = {});
+  // Quits, unless the run has ended.
+  ~Driver();
+
+  Answer Run(std::string_view line);
+
+  // The rest is what commands are made of.
+
+  Stage CurrentStage() const { return stage_; }
+  Answer Launch(const std::string& scene);
+  void Quit();
+  void Kill() { stage_ = Stage::Killed; }
+  // While on, the game carries on when it asks to quit.
+  void DeclineToQuit(bool on) { declinesToQuit_ = on; }
+
+  // No frames run once the game has ended.
+  void RunFrames(std::int64_t count = 1);
+  void RunSeconds(double seconds);
+  // Looks before every frame. False if the time runs out or the game ends first.
+  bool RunUntil(const std::function<bool()>& condition, double seconds = kLongestWait);
+
+  // The pointer, in world units. Each runs the frames in which the game sees it.
+  void Press(Vec2 point);
+  void Move(Vec2 point);
+  void Release();
+  // Presses, holds for two frames and releases.
+  void Shoot(Vec2 point);
+  void Tap(Vec2 screenPoint);
+  void Back();
+
+  // A state field, "answer.KEY" of the last command that answered with values, or a preference. Null if there is none.
+  Json Field(std::string_view name);
+  Answer CheckInvariants();
+
+  // The analytics events that no command has taken yet.
+  std::vector<platform::AnalyticsEvent>& Events();
+  // Whether an error that contains the text has been logged. All such errors count as expected from now on.
+  bool ExpectError(const std::string& text);
+  std::vector<std::string> UnexpectedErrors() const;
+
+  platform::HeadlessServices& Services() { return *services_; }
+  platform::HeadlessAudio& Audio() { return audio_; }
+  platform::HeadlessScreen& Display() { return *display_; }
+  // Seeded with the game, but apart from its chance.
+  Rng& Chance() { return chance_; }
+
+ private:
+  Answer Dispatch(std::string_view line);
+
+  platform::ResourceFolders resources_;
+  platform::HeadlessAudio audio_;
+  std::optional<platform::HeadlessScreen> display_;
+  std::optional<platform::HeadlessServices> services_;
+  Rng chance_;
+  Stage stage_ = Stage::NotLaunched;
+  bool declinesToQuit_ = false;
+  Vec2 pointer_;
+  Json::Map lastValues_;
+  std::vector<platform::AnalyticsEvent> events_;
+  std::vector<std::string> expectedErrors_;
+};
+
+Json PreferenceAsJson(std::string_view key);
+
+}  // namespace popcove::playtest
