@@ -16,6 +16,8 @@ constexpr int kRasterSizes[] = {12, 16, 20, 25, 32, 40, 50, 64, 80, 100, 128, 16
 constexpr float kOversampling = 1.2f;
 constexpr float kOutlineStepsPerPixel = 2;
 constexpr float kThickestOutline = 0.5f;
+// The Chinese face comes in one light weight; grown by this much of its size it can stand beside the others.
+constexpr float kChineseWeight = 0.016f;
 
 }  // namespace
 
@@ -28,6 +30,7 @@ int GlyphAtlas::RasterSize(float shownSize) {
 }
 
 GlyphAtlas::Glyph GlyphAtlas::Find(FontFace face, char32_t character, int rasterSize, float outline) {
+  if (face == FontFace::Chinese) outline += kChineseWeight;
   std::uint64_t steps = std::lround(std::clamp(outline, 0.0f, kThickestOutline) * rasterSize * kOutlineStepsPerPixel);
   std::uint64_t key = character | std::uint64_t(face) << 32 | std::uint64_t(rasterSize) << 40 | steps << 52;
   if (auto known = glyphs_.find(key); known != glyphs_.end()) return known->second;
