@@ -41,7 +41,8 @@ Driver::~Driver() { Quit(); }
 
 Answer Driver::Run(std::string_view line) {
   Answer answer = Dispatch(line);
-  if (App::Failure()) return Answer::Failure("{}", *App::Failure());
+  // Only the command that met the failure fails, so that a scenario can expect it with `not` and carry on.
+  if (App::Failure() && !std::exchange(failureReported_, true)) return Answer::Failure("{}", *App::Failure());
   if (!answer.values.empty()) lastValues_ = answer.values;
   return answer;
 }

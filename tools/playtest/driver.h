@@ -78,6 +78,7 @@ class Driver {
   bool declinesToQuit_ = false;
   Vec2 pointer_;
   Json::Map lastValues_;
+  bool failureReported_ = false;
   std::vector<platform::AnalyticsEvent> events_;
   std::vector<std::string> expectedErrors_;
 };
