@@ -10,6 +10,7 @@
 #include "core/scenes/notice_banner.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/widgets/button.h"
+#include "gameplay/level/open_level.h"
 
 namespace popcove {
 namespace {
@@ -41,6 +42,7 @@ void BuildStartupObject(Object& root) {
   BuildAudio(root);
   root.AddChild("NotificationMessageManager").Add<NotificationMessageManager>();
   BuildNotices(root);
+  root.AddChild("InitScript").Add<InitScript>();
 }
 
 const TemplateEntry kStartupObject("Prefabs/GlobalMaster", BuildStartupObject);

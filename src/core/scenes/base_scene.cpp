@@ -5,6 +5,8 @@
 #include "core/media/music_base.h"
 #include "core/scenes/global_master.h"
 #include "engine/scene/scenes.h"
+#include "gameplay/extras/boost_variables.h"
+#include "gameplay/level/battle_data.h"
 
 namespace popcove {
 namespace {
@@ -41,8 +43,10 @@ void StartScene::Start() {
 
 void GameScene::Start() {
   BaseScene::Start();
+  BoostVariables::ResetBoosts();
   sceneType = SceneTypes::game;
   PlayMusic(MusicBase::Type::Game);
+  BattleData::reset();
 }
 
 }  // namespace popcove

@@ -3,6 +3,8 @@
 #include "core/notifications/notification_cfg.h"
 #include "core/scenes/configurer.h"
 #include "core/scenes/startup_tables.h"
+#include "gameplay/level/goal.h"
+#include "gameplay/level/open_level.h"
 
 namespace popcove {
 
@@ -32,6 +34,9 @@ void Global::AddItemUseNumByType(MyItemType mItemType, int minus) {
 
 std::string Global::GetLevelTextDes(int index) {
   if (index < 0 || index >= std::ssize(LevelTextDes)) return {};
+  bool isAtSea = InitScript::CurrentChapter() == InitScript::kFishChapter;
+  if (isAtSea && index == static_cast<int>(TargetType::Round)) return "Rescue The Bubble Fish!";
+  if (isAtSea && index == static_cast<int>(TargetType::RescuePets)) return "Rescue The Fish!";
   return LevelTextDes[index];
 }
 

@@ -30,6 +30,8 @@ class Object final : public Entity {
   // The active objects with that tag, in creation order.
   static std::vector<Object*> FindAllWithTag(std::string_view tag);
   static Object* FindWithTag(std::string_view tag);
+  // Active or not.
+  static int CountWithTag(std::string_view tag);
   // The components of a type on all active objects, in tree order.
   template <class T>
   static std::vector<T*> FindAllOfType();

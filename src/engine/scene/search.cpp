@@ -53,6 +53,8 @@ Object* Object::FindChild(std::string_view path) const {
 
 std::vector<Object*> Object::FindAllWithTag(std::string_view tag) { return World::Get().ActiveWithTag(tag); }
 
+int Object::CountWithTag(std::string_view tag) { return World::Get().CountWithTag(tag); }
+
 Object* Object::FindWithTag(std::string_view tag) {
   std::vector<Object*> all = FindAllWithTag(tag);
   return all.empty() ? nullptr : all.front();

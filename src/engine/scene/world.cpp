@@ -94,6 +94,11 @@ std::vector<Object*> World::ActiveWithTag(std::string_view tag) const {
   return found;
 }
 
+int World::CountWithTag(std::string_view tag) const {
+  auto objects = tagged_.find(tag);
+  return objects == tagged_.end() ? 0 : static_cast<int>(objects->second.size());
+}
+
 void World::ScheduleDestruction(Object& object, double delay) { dooms_.push_back({object, Time::Now() + delay}); }
 
 void World::RunDestruction() {

@@ -48,6 +48,7 @@ class World {
   void ScheduleDestruction(Object& object, double delay);
   void Retag(Object& object, const std::string& tag);
   std::vector<Object*> ActiveWithTag(std::string_view tag) const;
+  int CountWithTag(std::string_view tag) const;
 
   // Objects and components that are destroyed but still referred to.
   std::size_t RemainsCount() const { return remains_.size(); }

@@ -1,0 +1,106 @@
+#include "gameplay/board/game_event.h"
+
+#include <algorithm>
+
+#include "core/scenes/global.h"
+#include "data/records/db.h"
+#include "engine/base/log.h"
+#include "engine/scene/scenes.h"
+#include "gameplay/board/board.h"
+#include "gameplay/extras/boost_variables.h"
+#include "gameplay/grid/grid_builder.h"
+
+namespace popcove {
+namespace {
+
+// Keeps the tap that closed a popup from becoming a shot.
+constexpr float kGraceAfterPopup = 1;
+
+}  // namespace
+
+void GameEvent::OnCreate() {
+  if (Instance) return Self().Destroy();
+  Instance = this;
+}
+
+void GameEvent::OnEnable() { Scenes::OnLoaded().Add({this, &GameEvent::OnLevelFinishedLoading}); }
+void GameEvent::OnDisable() { Scenes::OnLoaded().Remove({this, &GameEvent::OnLevelFinishedLoading}); }
+
+void GameEvent::OnLevelFinishedLoading(const std::string& scene) {
+  if (scene == "main") GameStatus(GameState::Map);
+  if (scene == "game") OnEnterGame.Raise();
+}
+
+GameHelpType GameEvent::FailureHelp(int key) {
+  return dicGameFaileHelp.at(std::clamp(key, dicGameFaileHelp.begin()->first, dicGameFaileHelp.rbegin()->first));
+}
+
+void GameEvent::GameStatus(GameState status) {
+  if (Instance && status != Instance->gameStatus) Instance->Change(status);
+}
+
+void GameEvent::Unblock() {
+  if (GameStatus() == GameState::BlockedGame) GameStatus(GameState::Playing);
+}
+
+void GameEvent::Change(GameState status) {
+  oldStatus = gameStatus;
+  status = React(status);
+  Log::Info("{}", NameOf(status));
+  OnStatus.Raise(status);
+  if (status == GameState::Playing && oldStatus == GameState::BlockedGame) NextTurn();
+  grace_.Stop();
+  if (status == GameState::WaitAfterClose) grace_ = StartRoutine(WaitAfterClose());
+  gameStatus = status;
+}
+
+// Answers the status to go to, which for the two hand-overs is not the one asked for.
+GameState GameEvent::React(GameState status) {
+  using enum GameState;
+  switch (status) {
+    case Map:
+      if (DB::Other_->Won()) DB::Other_->Won(false);
+      OnMapState.Raise();
+      break;
+    case OutOfMoves:
+      if (creatorBall::Instance) StartRoutine(creatorBall::Instance->LoseAction());
+      break;
+    case GameOver:
+      BoostVariables::ResetBoosts();
+      break;
+    case WinProccess:
+      mainscript::StopControl = true;
+      BoostVariables::ResetBoosts();
+      if (creatorBall::Instance && !std::exchange(winStarted, true)) StartRoutine(creatorBall::Instance->WinAction());
+      break;
+    case Tutorial:
+      return HandOverFromTutorial();
+    case Revive:
+      if (lsGameHelpType.empty()) return GameState::WaitAfterClose;
+      return ShowHelp;
+    default:
+      break;
+  }
+  return status;
+}
+
+GameState GameEvent::HandOverFromTutorial() {
+  gameStatus = GameState::Playing;
+  if (!mainscript::Instance) return GameState::Playing;
+  mainscript& board = *mainscript::Instance;
+  GameState next = GameState::Playing;
+  if (!board.lsFreeItems && !lsGameHelpType.empty()) {
+    Global::SetItemStartType("Booster");
+    next = GameState::ShowHelp;
+  }
+  board.InputMask->Active(false);
+  return next;
+}
+
+// Any change of status stops this, so it can only ever end the wait that started it.
+Routine GameEvent::WaitAfterClose() {
+  co_await Seconds(kGraceAfterPopup);
+  GameStatus(GameState::Playing);
+}
+
+}  // namespace popcove

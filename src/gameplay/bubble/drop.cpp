@@ -1,0 +1,69 @@
+// Bubbles that no longer hang from anything fall.
+#include <algorithm>
+
+#include "engine/base/random.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "gameplay/board/board.h"
+#include "gameplay/board/board_layers.h"
+#include "gameplay/bubble/ball.h"
+#include "gameplay/grid/square.h"
+
+namespace popcove {
+namespace {
+
+constexpr float kCeilingGrip = 0.5f;
+constexpr float kFallGravity = 2;
+constexpr float kUpwardKick = 5;
+constexpr int kSidewaysKick = 2;
+constexpr float kFallingRadius = 0.3f;
+
+}  // namespace
+
+bool Ball::checkNearestBall(BallSet& b, const std::vector<Object*>& centers) {
+  mainscript& board = *mainscript::Instance;
+  auto isWithinReach = [here = CellPosition()](Vec2 other) {
+    float distance = Distance(here, other);
+    return distance > 0 && distance <= kReach;
+  };
+  if (board.TopBorder->Position().y - Position().y <= kCeilingGrip || board.controlArray.Contains(this) ||
+      std::ranges::any_of(centers, isWithinReach, [](Object* center) { return center->Position(); })) {
+    // All that the search came through is linked to this one, so later searches can stop at any of them.
+    for (Ball* linked : b.List()) board.controlArray.Add(linked);
+    b.Clear();
+    return true;
+  }
+
+  b.Add(this);
+  return std::ranges::any_of(nearBalls, [&](const Ref<Ball>& neighbour) {
+    return neighbour && neighbour->Self().Layer() == kBallLayer && !b.Contains(neighbour.Get()) &&
+           isWithinReach(neighbour->Position()) && neighbour->checkNearestBall(b, centers);
+  });
+}
+
+void Ball::StartFall() {
+  if (falling) return;
+  Self().Tag(kLeavingTag);
+  Enabled(false);
+  typeScore = ScoreType::Fall;
+  if (square && square->Busy() == this) square->Busy(nullptr);
+  if (!IsAlive()) return;
+
+  setTarget = false;
+  Self().Parent(nullptr);
+  Self().Layer(kFallingLayer);
+  if (IsPetToSave()) {
+    FlyToTarget();
+  } else {
+    rb = Self().GetOrAdd<Body>();
+    rb->IsKinematic(false);
+    rb->GravityScale(kFallGravity);
+    rb->Velocity(rb->Velocity() + Vec2{Random::Range(-kSidewaysKick, kSidewaysKick), kUpwardKick});
+    circle_->IsTrigger(false);
+    circle_->Radius(kFallingRadius);
+    circle_->Enabled(true);
+  }
+  falling = true;
+}
+
+}  // namespace popcove

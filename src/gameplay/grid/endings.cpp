@@ -1,0 +1,95 @@
+// How a level ends: the celebration of a win, and the last look at the board when the moves have run out.
+#include "core/media/music_base.h"
+#include "core/media/sound_base.h"
+#include "data/records/db.h"
+#include "engine/draw/canvas.h"
+#include "gameplay/board/board.h"
+#include "gameplay/board/board_layers.h"
+#include "gameplay/board/game_event.h"
+#include "gameplay/bubble/ball.h"
+#include "gameplay/grid/grid_builder.h"
+#include "gameplay/grid/square.h"
+
+namespace popcove {
+namespace {
+
+constexpr float kFanfareTime = 0.5f;
+constexpr float kFallingHeadStart = 0.2f;
+constexpr float kThrowGap = 0.05f;
+constexpr float kSweepGap = 0.2f;
+constexpr float kClearedBannerTime = 0.7f;
+constexpr float kBowTime = 0.7f;
+constexpr float kBowTimeWithPets = 1;
+// Bubbles that are still falling or flying get this long to meet the goal.
+constexpr float kLastChanceTime = 1;
+
+}  // namespace
+
+Routine creatorBall::WinAction() {
+  mainscript& board = *mainscript::Instance;
+  board.InputMask->Active(true);
+  if (MusicBase::instance) MusicBase::instance->pause();
+  SoundBase::Play(&SoundBase::winSound);
+  Instantiate(Template("Effects/Firework_01"));
+  co_await Seconds(kFanfareTime);
+
+  for (Ball* ball : Ball::OnBoard()) {
+    if (!ball->Enabled()) ball->StartFall();
+  }
+  for (Ball* ball : board.GridBalls()) ball->StartFall();
+  co_await Seconds(kFallingHeadStart);
+
+  co_await ThrowOutMovesLeft(nullptr);
+  co_await ThrowOutTheRest();
+  co_await Celebrate();
+}
+
+Routine creatorBall::ThrowOutMovesLeft(Ref<Object> target) {
+  mainscript& board = *mainscript::Instance;
+  board.boxSecond->Position(board.boxCatapult->Position());
+  do {
+    if (Ball* ball = board.boxSecond->Busy()) {
+      LevelData::LimitAmount(LevelData::LimitAmount() - 1);
+      board.boxSecond->Busy(nullptr);
+      ball->Self().Parent(board.Balls.Get());
+      ball->Self().LocalScale(1);
+      ball->PushBallAFterWin(target);
+    }
+    co_await Seconds(kThrowGap);
+  } while (LevelData::LimitAmount() > 0);
+}
+
+Routine creatorBall::ThrowOutTheRest() {
+  while (Object::CountWithTag(kBallTag) > 0) {
+    co_await Seconds(kSweepGap);
+    for (Ball* ball : Ball::OnBoard()) ball->PushBallAFterWin(nullptr);
+  }
+}
+
+Routine creatorBall::Celebrate() {
+  Ref<Object> banner = mainscript::Instance->topCanvasGroup->Self().Parent()->FindChild("LevelCleared");
+  banner->Active(true);
+  co_await Seconds(kClearedBannerTime);
+
+  GameEvent::GameStatus(GameState::WinBanner);
+  co_await Seconds(LevelData::IsTargetCubs() ? kBowTimeWithPets : kBowTime);
+
+  SoundBase::Play(&SoundBase::aplauds);
+  DB::Other_->Won(true);
+  banner->Active(false);
+  co_await EndOfFrame();
+  GameEvent::GameStatus(GameState::WinMenu);
+}
+
+Routine creatorBall::LoseAction() {
+  co_await Seconds(kLastChanceTime);
+  // A win that came by itself meanwhile is not to be written over, least of all with a failure.
+  if (LevelData::LimitAmount() > 0 || GameEvent::HasWon()) co_return;
+  const mainscript& board = *mainscript::Instance;
+  bool isMet = LevelData::GetTarget() == TargetType::Round
+                   ? board.IsOnlyCenterLeft()
+                   : LevelData::CheckTargetComplete() || board.Balls->ChildCount() == 0;
+  GameEvent::GameStatus(isMet ? GameState::WinProccess : GameState::PreFailed);
+}
+
+}  // namespace popcove

@@ -1,0 +1,53 @@
+#include "gameplay/modes/round.h"
+
+#include "core/media/sound_base.h"
+#include "engine/tween/tween.h"
+#include "gameplay/board/board.h"
+#include "gameplay/board/board_layers.h"
+#include "gameplay/board/game_event.h"
+#include "gameplay/bubble/freed_pet.h"
+#include "gameplay/level/level_data.h"
+
+namespace popcove {
+namespace {
+
+constexpr float kTurnDelay = 0.1f;
+constexpr float kTurnTime = 1;
+
+}  // namespace
+
+float LockLevelRounded::TurnAngle(Vec2 _dir, Vec2 _ballPos, Vec2 center) {
+  Vec2 back = _dir - _ballPos;
+  Vec2 outward = _ballPos - center;
+  float angle = std::atan2(std::abs(Cross(back, outward)), Dot(back, outward)) * kRadToDeg / 2;
+  return (_ballPos.x > center.x) != (_dir.y > center.y) ? -angle : angle;
+}
+
+void LockLevelRounded::Rotate(Vec2 _dir, Vec2 _ballPos) {
+  Object* center = mainscript::Instance->Balls->FindChild(kCenterTag);
+  if (!center) return;
+  SoundBase::Play(&SoundBase::kreakWheel);
+  Tweens::Rotate(Self(), Self().LocalRotation() - TurnAngle(_dir, _ballPos, center->Position()), kTurnTime)
+      .Delay(kTurnDelay)
+      .OnComplete({this, &LockLevelRounded::FinishTurning});
+}
+
+void LockLevelRounded::FinishTurning() {
+  mainscript::Instance->CheckBallsBorderCross();
+  CheckGameStatue();
+}
+
+void LockLevelRounded::CheckGameStatue() {
+  mainscript& board = *mainscript::Instance;
+  board.block = false;
+  GameEvent::Unblock();
+  if (hasFinished || !board.IsOnlyCenterLeft()) return;
+
+  hasFinished = true;
+  LevelData::AddTargetCount(1);
+  GameEvent::GameStatus(GameState::WinProccess);
+  ReleasePet(Position(), "COLOR");
+  board.Balls->Child(0).LocalScale(0);
+}
+
+}  // namespace popcove
