@@ -3,6 +3,7 @@
 #include "engine/app/time.h"
 #include "engine/draw/art_frame.h"
 #include "engine/draw/painter.h"
+#include "engine/physics/body.h"
 
 namespace popcove {
 
@@ -11,7 +12,10 @@ Trail::Trail(TrailStyle style)
 
 void Trail::LateUpdate() {
   std::erase_if(points_, [this](const Point& point) { return Time::Now() - point.time > style_.seconds; });
-  if (points_.empty() || points_.back().position != Position()) points_.push_back({Position(), Time::Now()});
+  // Or the ribbon would run ahead of the fast body that it follows.
+  const Body* body = Self().GetInParents<Body>();
+  Vec2 head = Position() + (body ? body->DrawnOffset() : Vec2{});
+  if (points_.empty() || points_.back().position != head) points_.push_back({head, Time::Now()});
 }
 
 void Trail::Draw(Painter& painter) {

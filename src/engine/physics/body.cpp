@@ -49,6 +49,12 @@ void Body::OnDisable() { std::erase(Running(), this); }
 
 void Body::Mass(float mass) { mass_ = std::max(mass, kLeastMass); }
 
+Vec2 Body::DrawnOffset() const {
+  // One that was placed by hand since its step is shown where it was put.
+  if (!IsRunning() || Position() != stepEnd_) return {};
+  return (stepStart_ - stepEnd_) * (1 - Time::StepFraction());
+}
+
 void Body::Step(Contacts& contacts) {
   Accelerate();
   stepStart_ = Position();
@@ -90,10 +96,10 @@ float Body::Travel(float seconds, Contacts& contacts) {
 
 SmoothedBodies::SmoothedBodies() {
   for (Body* body : Body::Running()) {
-    // One that was placed by hand since its step is shown where it was put.
-    if (body->stepStart_ == body->stepEnd_ || body->Position() != body->stepEnd_) continue;
+    Vec2 offset = body->DrawnOffset();
+    if (offset == Vec2{}) continue;
     moved_.push_back({&body->Self(), body->Self().AnchoredPosition()});
-    body->Position(Lerp(body->stepStart_, body->stepEnd_, Time::StepFraction()));
+    body->Position(body->Position() + offset);
   }
 }
 

@@ -29,6 +29,9 @@ class Body final : public Component {
   // Acts for the length of the next step: 16 on a mass of 0.01 adds 32 units a second.
   void AddForce(Vec2 force) { force_ += force; }
 
+  // From where it is to where this frame shows it: see SmoothedBodies.
+  Vec2 DrawnOffset() const;
+
  private:
   friend class Physics;
   friend class SmoothedBodies;
