@@ -1,4 +1,5 @@
-// The scene the game opens in: the title picture and a loading bar.
+// The scene the game opens in: the title picture and a loading bar. It uses none of the kit's art, so that the first
+// frame does not wait for the interface's large atlas page.
 #include "content/kit/kit.h"
 #include "content/scenes/scene_basics.h"
 #include "content/scenes/title_picture.h"
@@ -13,8 +14,8 @@ void BuildStartScene(Object& scene) {
   Object& canvas = BuildSceneBasics(scene).canvas;
   scene.AddChild("StartScene").Add<StartScene>();
 
-  auto track = kit::Plate(BuildTitlePicture(canvas), "Bar", {0, -566}, "kit/bar_track", {480, 36});
-  auto fill = kit::Plate(track, "Fill", {}, "kit/bar_fill_green", {472, 28});
+  auto track = kit::Plate(BuildTitlePicture(canvas), "Bar", {0, -570}, "title/bar_track", {480, 52});
+  auto fill = kit::Plate(track, "Fill", {}, "title/bar_fill", {460, 32});
   fill->FillAmount(0);
   scene.AddChild("MainLoadAndStart").Add<MainLoadAndStart>().loadProgress = fill;
 }

@@ -23,9 +23,9 @@ constexpr Ornament kJuggled[] = {
     {"title/bubble_blue", {250, 50}, 146, 3.1f},     {"title/bubble_orange", {276, -210}, 94, 1.9f},
 };
 constexpr Ornament kTwinkles[] = {
-    {"kit/sparkle", {-148, 176}, 44, 1.3f}, {"kit/sparkle", {196, 186}, 54, 1.7f},
-    {"kit/sparkle", {140, 0}, 34, 1.1f},    {"kit/sparkle", {-290, 10}, 34, 1.5f},
-    {"kit/sparkle", {-262, 470}, 60, 1.9f}, {"kit/sparkle", {286, 350}, 48, 1.4f},
+    {"title/twinkle", {-148, 176}, 44, 1.3f}, {"title/twinkle", {196, 186}, 54, 1.7f},
+    {"title/twinkle", {140, 0}, 34, 1.1f},    {"title/twinkle", {-290, 10}, 34, 1.5f},
+    {"title/twinkle", {-262, 470}, 60, 1.9f}, {"title/twinkle", {286, 350}, 48, 1.4f},
 };
 
 Clip Bobbing(float height, float tilt, float period) {

@@ -4,6 +4,7 @@
 
 #include "engine/base/immortal.h"
 #include "engine/base/record.h"
+#include "engine/draw/canvas.h"
 #include "engine/draw/texture.h"
 #include "engine/ports/graphics.h"
 #include "engine/ports/port.h"
@@ -58,6 +59,7 @@ class Atlases {
       entry.pivot.resize(2, 0.5f);
       entry.border.resize(4);
       const auto& [page, rect, size, pivot, border] = entry;
+      if (size[0] >= Canvas::kReferenceSize.x && size[1] >= Canvas::kReferenceSize.y) pages[page]->mipmapped = false;
       sprites[path] = std::make_shared<Sprite::Data>(
           path, pages[page], pages[page]->Uv(rect[0], rect[1], rect[2], rect[3]), Vec2{size[0], size[1]},
           Vec2{pivot[0], pivot[1]}, Borders{border[0], border[1], border[2], border[3]});

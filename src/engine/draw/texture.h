@@ -22,6 +22,8 @@ struct Texture {
   int firstChangedRow = 0;
   int endChangedRow = 0;
 
+  // Off for scenery, which is never shown much smaller than it is drawn, and is the slowest to make one for.
+  bool mipmapped = true;
   bool greyed = false;
   std::shared_ptr<Texture> greyCopy;
   int loads = 0;  // the PictureLoads that hold it

@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kQuadIndices[] = {0, 1, 2, 0, 2, 3};
 constexpr int kIndicesPerQuad = std::size(kQuadIndices);
+// What the atlas pages decode to, so that they need no second copy.
+constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ABGR8888;
 
 // Only the two formats we need: bytes from the network should not reach every decoder SDL has.
 SurfaceHandle Decode(std::string_view bytes) {
@@ -22,12 +24,13 @@ SurfaceHandle Decode(std::string_view bytes) {
                         : IMG_isJPG(source) ? IMG_LoadJPG_RW(source)
                                             : nullptr);
   SDL_RWclose(source);
-  return SurfaceHandle(picture ? SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
+  if (!picture || picture->format->format == kPixelFormat) return picture;
+  return SurfaceHandle(SDL_ConvertSurfaceFormat(picture.get(), kPixelFormat, 0));
 }
 
 void TakeColorOut(SDL_Surface& surface) {
   for (std::uint32_t& pixel : std::span(static_cast<std::uint32_t*>(surface.pixels), surface.w * surface.h)) {
-    std::uint32_t luma = (77 * (pixel >> 16 & 255) + 150 * (pixel >> 8 & 255) + 29 * (pixel & 255)) >> 8;
+    std::uint32_t luma = (77 * (pixel & 255) + 150 * (pixel >> 8 & 255) + 29 * (pixel >> 16 & 255)) >> 8;
     pixel = (pixel & 0xff000000) | luma * 0x010101;
   }
 }
@@ -43,8 +46,7 @@ std::future<SurfaceHandle> StartDecoding(const Texture& texture, std::launch pol
 }
 
 TextureHandle CreateTexture(SDL_Renderer& renderer, int width, int height) {
-  TextureHandle texture(
-      SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height));
+  TextureHandle texture(SDL_CreateTexture(&renderer, kPixelFormat, SDL_TEXTUREACCESS_STATIC, width, height));
   if (texture) SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   return texture;
 }
@@ -71,11 +73,11 @@ void AddMipmap(SDL_Renderer& renderer, SDL_Texture& texture) {
   SDL_GL_UnbindTexture(&texture);
 }
 
-TextureHandle UploadPicture(SDL_Renderer& renderer, SurfaceHandle surface) {
+TextureHandle UploadPicture(SDL_Renderer& renderer, SurfaceHandle surface, bool mipmapped) {
   TextureHandle texture = surface ? CreateTexture(renderer, surface->w, surface->h) : nullptr;
   if (texture) {
     SDL_UpdateTexture(texture.get(), nullptr, surface->pixels, surface->pitch);
-    AddMipmap(renderer, *texture);
+    if (mipmapped) AddMipmap(renderer, *texture);
   }
   return texture;
 }
@@ -135,7 +137,7 @@ SDL_Texture* SdlGraphics::Upload(SDL_Renderer& renderer, const std::shared_ptr<T
   if (!entry.uploaded && !entry.failed) {
     if (texture->coverage.empty()) {
       if (!entry.decoding.valid()) entry.decoding = StartDecoding(*texture, std::launch::deferred);
-      entry.uploaded = UploadPicture(renderer, entry.decoding.get());
+      entry.uploaded = UploadPicture(renderer, entry.decoding.get(), texture->mipmapped);
     } else {
       entry.uploaded = CreateTexture(renderer, texture->width, texture->height);
       texture->firstChangedRow = 0;
