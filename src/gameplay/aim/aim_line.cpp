@@ -32,8 +32,12 @@ constexpr std::size_t kSegmentsShownWhenRound = 3;
 bool IsRound() { return LevelData::GetTarget() == TargetType::Round; }
 
 std::optional<CastHit> FirstObstacle(Vec2 from, Vec2 to) {
-  for (const CastHit& hit : Physics::LineCastAll(from, to, LayerMask::Of(kBorderLayer, kBallLayer))) {
-    if (hit.collider->Self().Name() != "borderForRoundedLevels") return hit;
+  constexpr LayerMask kObstacles = LayerMask::Of(kBorderLayer, kBallLayer);
+  auto stopsShots = [](const CastHit& hit) { return hit.collider->Self().Name() != "borderForRoundedLevels"; };
+  if (std::optional<CastHit> first = Physics::LineCast(from, to, kObstacles); !first || stopsShots(*first))
+    return first;
+  for (const CastHit& hit : Physics::LineCastAll(from, to, kObstacles)) {
+    if (stopsShots(hit)) return hit;
   }
   return std::nullopt;
 }

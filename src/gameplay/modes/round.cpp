@@ -1,10 +1,13 @@
 #include "gameplay/modes/round.h"
 
+#include <algorithm>
+
 #include "core/media/sound_base.h"
 #include "engine/tween/tween.h"
 #include "gameplay/board/board.h"
 #include "gameplay/board/board_layers.h"
 #include "gameplay/board/game_event.h"
+#include "gameplay/bubble/ball.h"
 #include "gameplay/bubble/freed_pet.h"
 #include "gameplay/level/level_data.h"
 
@@ -33,7 +36,11 @@ void LockLevelRounded::Rotate(Vec2 _dir, Vec2 _ballPos) {
 }
 
 void LockLevelRounded::FinishTurning() {
-  mainscript::Instance->CheckBallsBorderCross();
+  mainscript& board = *mainscript::Instance;
+  board.CheckBallsBorderCross();
+  // What hung from a bubble that a wall has taken must fall now, not after the next shot.
+  if (!board.newBall && std::ranges::any_of(board.GridBalls(), [](Ball* ball) { return ball->Destroyed(); }))
+    board.EndTurn();
   CheckGameStatue();
 }
 
