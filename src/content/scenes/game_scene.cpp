@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "gameplay/board/board.h"
 #include "gameplay/board/game_event.h"
+#include "ui/level/menu_manager.h"
 
 namespace popcove {
 namespace {
@@ -15,6 +16,7 @@ void BuildGameScene(Object& scene) {
   scene.AddChild("GameScene").Add<GameScene>();
   Object& menu = BuildSceneBasics(scene, "CanvasMenu").canvas;
   scene.AddChild("GameEvent").Add<GameEvent>();
+  kit::Cover(menu, "MenuManager").Add<MenuManager>();
   mainscript& board = BuildBoard(scene);
 
   scene.AddChild("Bubble_game_launcher_3D");

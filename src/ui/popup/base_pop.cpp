@@ -9,6 +9,8 @@
 #include "engine/anim/clip_player.h"
 #include "engine/base/log.h"
 #include "engine/widgets/button.h"
+#include "gameplay/board/board.h"
+#include "gameplay/level/level_data.h"
 #include "ui/popup/gui_manager.h"
 #include "ui/popup/pop_mask.h"
 
@@ -29,6 +31,7 @@ void BasePop::OnEnable() {
 
 void BasePop::Start() {
   if (closed_) return;
+  mainscript::StopControl = true;
   bool hasData = popJudge();
   bool inScene = BaseScene::IsScene(showScene);
   bool onPage = !BaseScene::IsScene(SceneTypes::main) || BaseLayer::IsLayer(showMainLayer);
@@ -54,6 +57,7 @@ void BasePop::ForceClose() {
 }
 
 void BasePop::performClose() {
+  mainscript::StopControl = false;
   SoundBase::Play(&SoundBase::openclose);
   if (addPopMask && popMask) {
     // It outlives the popup, in the popup's place: behind whatever has been opened or queued since.
@@ -84,9 +88,10 @@ void BasePop::addAnim(const std::string& name) {
 }
 
 void BasePop::backMainScene() {
-  if (!BaseScene::IsScene(SceneTypes::game)) return;
-  GlobalMaster::LogEventTrack("Level_Quit", {{"LevelId", DB::Other_->OpenLevel()},
+  if (!mainscript::Instance) return;
+  GlobalMaster::LogEventTrack("Level_Quit", {{"LevelId", mainscript::Instance->currentLevel},
                                              {"IsNew", GlobalMaster::IsNew()},
+                                             {"ModeType", LevelData::ModeType},
                                              {"isBonusLevel", Global::gBonusLevelShapeId > 0}});
   Global::gBonusLevelShapeId = 0;
   GUIManager::changeScene(SceneTypes::main);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/object.h"
+#include "gameplay/board/game_state.h"
+
+namespace popcove {
+
+// Opens the popup that belongs to each status of a level, and chooses what to offer a player who is short of gold.
+class MenuManager final : public Component {
+ public:
+  // Its own object, under which the win's fireworks go.
+  static inline Ref<Object> menuTrans;
+
+ private:
+  void OnCreate() override;
+  void Start() override;
+  void OnDestroy() override;
+
+  void OnStatusChanged(GameState status);
+};
+
+}  // namespace popcove
