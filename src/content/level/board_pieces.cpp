@@ -1,5 +1,7 @@
 #include "content/level/board_pieces.h"
 
+#include "content/level/hud.h"
+#include "content/level/shot_effects.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/physics/collider.h"
 #include "gameplay/aim/aim_line.h"
@@ -9,6 +11,7 @@
 #include "gameplay/grid/bouncer.h"
 #include "gameplay/grid/grid_builder.h"
 #include "gameplay/grid/square.h"
+#include "gameplay/level/level_data.h"
 
 namespace popcove {
 namespace {
@@ -72,11 +75,6 @@ void BuildCell(Object& root) {
   root.Add<Square>().Enabled(false);
 }
 
-void BuildAimDot(Object& root) {
-  root.Add<SpriteRenderer>("aim/dot");
-  root.Add<LinePoint>();
-}
-
 void BuildGridBuilder(Object& root) { SetUpGridBuilder(root.Add<creatorBall>()); }
 
 void BuildRoundGridBuilder(Object& root) {
@@ -86,12 +84,12 @@ void BuildRoundGridBuilder(Object& root) {
 
 const TemplateEntry kBall("Level/ball", BuildBall);
 const TemplateEntry kCell("Level/box", BuildCell);
-const TemplateEntry kAimDot("Level/AimDot", BuildAimDot);
 
 }  // namespace
 
 void SetUpGridBuilder(creatorBall& builder) {
   builder.Self().LocalPosition(kFirstCell);
+  builder.topCanvasTemplate = TopCanvasFor(LevelData::GetTarget());
   builder.ball_hd = Template("Level/ball");
   builder.thePrefab = Template("Level/box");
 }
@@ -108,8 +106,7 @@ mainscript& BuildBoard(Object& scene) {
   AddWalls(scene, grid, board);
   AddSlots(scene, board);
 
-  auto& aim = scene.AddChild("DrawLine").Add<DrawLine>();
-  aim.pointer = aim.pointer2 = Template("Level/AimDot");
+  SetUpShotEffects(board, scene.AddChild("DrawLine").Add<DrawLine>());
   return board;
 }
 

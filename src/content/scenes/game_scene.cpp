@@ -1,9 +1,14 @@
 // The scene in which a level is played.
 #include "content/kit/kit.h"
 #include "content/level/board_pieces.h"
+#include "content/level/celebration.h"
+#include "content/level/hud.h"
+#include "content/level/launcher_figures.h"
+#include "content/level/surroundings.h"
 #include "content/scenes/scene_basics.h"
 #include "core/scenes/base_scene.h"
 #include "engine/scene/scenes.h"
+#include "gameplay/aim/launcher_show.h"
 #include "gameplay/board/board.h"
 #include "gameplay/board/game_event.h"
 #include "ui/level/menu_manager.h"
@@ -13,18 +18,19 @@ namespace {
 
 void BuildGameScene(Object& scene) {
   // First, so that the start-up object exists before the board asks for the player's records.
-  scene.AddChild("GameScene").Add<GameScene>();
+  auto& script = scene.AddChild("GameScene").Add<GameScene>();
   Object& menu = BuildSceneBasics(scene, "CanvasMenu").canvas;
   scene.AddChild("GameEvent").Add<GameEvent>();
   kit::Cover(menu, "MenuManager").Add<MenuManager>();
   mainscript& board = BuildBoard(scene);
+  BuildSurroundings(scene, board);
+  script._shotController = BuildLevelLauncher(scene);
 
-  scene.AddChild("Bubble_game_launcher_3D");
-  kit::Cover(menu, "CanvasMoves");
+  BuildMovesDisplay(kit::Cover(menu, "CanvasMoves"), *script._shotController);
   kit::Cover(menu, "BottomPanel");
   board.CanvasScore = kit::Cover(menu, "CanvasScore");
   board.topCanvasGroup = kit::Cover(menu, "Top").Add<CanvasGroup>();
-  kit::Cover(menu, "LevelCleared").Hidden();
+  BuildLevelCleared(menu);
   board.InputMask = kit::Cover(menu, "InputMask");
   board.InputMask->Add<Image>(kTransparent);
 }

@@ -4,6 +4,7 @@
 #include "data/records/db.h"
 #include "engine/app/screen.h"
 #include "engine/draw/camera.h"
+#include "gameplay/aim/launcher_show.h"
 
 namespace popcove {
 namespace {
@@ -19,6 +20,7 @@ constexpr long kWidePercent = 177;
 
 constexpr float kAboveBanner = 100;
 constexpr float kWithoutBanner = 30;
+constexpr float kInFrontOfLauncher = 20;
 
 float BackgroundScale() { return kBaseScreenScale / (Screen::Width() / Screen::Height()); }
 
@@ -47,6 +49,9 @@ void CameraSize::OnCreate() {
 void BottomPanel::Start() {
   bool hasBanner = DB::User_->getItem(MyItemType::RemoveAd) <= 0;
   Self().AnchoredPosition({0, hasBanner ? kAboveBanner : kWithoutBanner});
+  if (BaseScene::IsScene(SceneTypes::game) && ShotControll3D::instance) {
+    Self().Depth(ShotControll3D::instance->Self().Depth() - kInFrontOfLauncher);
+  }
 }
 
 void RatioPosScriptable::Save(const RatioPos& ratioPos) {

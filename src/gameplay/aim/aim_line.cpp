@@ -13,6 +13,7 @@
 #include "gameplay/board/board_layers.h"
 #include "gameplay/board/game_event.h"
 #include "gameplay/bubble/ball.h"
+#include "gameplay/bubble/bubble_tint.h"
 #include "gameplay/grid/square.h"
 #include "gameplay/level/level_data.h"
 
@@ -42,18 +43,7 @@ std::optional<CastHit> FirstObstacle(Vec2 from, Vec2 to) {
   return std::nullopt;
 }
 
-// The main colour of the bubble's picture.
-Color DotColor(const Ball& ball) {
-  constexpr std::array kByItemColor{kWhite,
-                                    Color::Hex(0x2f9bff),
-                                    Color::Hex(0x4cc32d),
-                                    Color::Hex(0xf23558),
-                                    Color::Hex(0xa550ee),
-                                    Color::Hex(0xffd321),
-                                    Color::Hex(0xff8a1e)};
-  auto index = static_cast<std::size_t>(ball.itemKind().color);
-  return ball.colorBoost || index >= kByItemColor.size() ? kWhite : kByItemColor[index];
-}
+Color DotColor(const Ball& ball) { return ball.colorBoost ? kWhite : BubbleTint(ball.itemKind().color); }
 
 void ShowDot(LinePoint& dot, bool show) {
   dot.Get<SpriteRenderer>()->Enabled(show);

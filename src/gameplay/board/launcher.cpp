@@ -3,6 +3,7 @@
 #include "core/scenes/global_master.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/tween/tween.h"
+#include "gameplay/aim/launcher_show.h"
 #include "gameplay/board/board.h"
 #include "gameplay/board/game_event.h"
 #include "gameplay/bubble/ball.h"
@@ -17,6 +18,8 @@ namespace {
 constexpr float kSwapTime = 0.1f;
 constexpr float kLookAgainAfter = 0.1f;
 
+ShotControll3D& Presentation() { return *creatorBall::Instance->Bubble_game_launcher->Get<ShotControll3D>(); }
+
 }  // namespace
 
 void mainscript::ChangeBoost() {
@@ -29,6 +32,7 @@ void mainscript::ChangeBoost() {
   if (boxCatapult->aim_boost_effect) boxCatapult->aim_boost_effect->Active(false);
   SoundBase::Play(&SoundBase::swap);
 
+  Presentation().ExchangeAni();
   bool rotatesAll = hasRocket && moves > 2;
   Ball* next = boxSecond->Busy();
   Ball* afterNext = boxFirst->Busy();
@@ -82,6 +86,9 @@ Routine mainscript::SetHelpItem(GameHelpType gameHelpType, std::string UseType) 
                                            {"IsNew", GlobalMaster::IsNew()}});
 }
 
-Ball* mainscript::createFirstBall(Vec2 pos) { return creatorBall::Instance->createBall(pos, ItemColor::random, true); }
+Ball* mainscript::createFirstBall(Vec2 pos) {
+  Presentation().BubbleAni();
+  return creatorBall::Instance->createBall(pos, ItemColor::random, true);
+}
 
 }  // namespace popcove

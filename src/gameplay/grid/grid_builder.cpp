@@ -14,6 +14,7 @@
 #include "gameplay/board/game_event.h"
 #include "gameplay/bubble/ball.h"
 #include "gameplay/grid/square.h"
+#include "gameplay/hud/score_bar.h"
 #include "gameplay/modes/round.h"
 
 namespace popcove {
@@ -100,10 +101,18 @@ void creatorBall::PlayerDifficultyLevel(float value) {
 
 void creatorBall::Score(int value) {
   score = value;
+  if (ProgressBarScript::Instance) {
+    ProgressBarScript::Instance->UpdateDisplay(
+        LevelData::star3 > 0 ? static_cast<float>(score) / static_cast<float>(LevelData::star3) : 0);
+  }
   const std::array thresholds{LevelData::star1, LevelData::star2, LevelData::star3};
   for (int i = 0; i < std::ssize(thresholds); ++i) {
     if (score < thresholds[i]) continue;
     stars = std::max(stars, i + 1);
+    StarContorl* star = mainscript::Instance->starsObject[i].Get();
+    if (!star || star->Active()) continue;
+    star->Active(true);
+    star->Show();
   }
 }
 
