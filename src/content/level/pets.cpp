@@ -7,6 +7,7 @@
 #include "engine/base/random.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/scene/template.h"
+#include "gameplay/bubble/ball.h"
 
 namespace popcove {
 namespace {
@@ -73,15 +74,20 @@ const RigEntry kFish(kFishRig,
                                  Swimming));
 
 void BuildCagedPet(Object& root, const PetColor& color) {
-  root.Add<SortingGroup>();
+  root.Add<SortingGroup>().Order(Ball::kOverlayOrder);
   Object& cage = root.AddChild("Cage");
   cage.Add<SpriteRenderer>(std::string("bubble/cage_") + color.art);
+  // Paler than a plain bubble, so that the pet stands out against it.
+  Object& light = cage.AddChild("Light");
+  light.LocalScale(0.75f);
+  light.Add<SpriteRenderer>("fx/glow");
   Object& pet = cage.AddChild("Pet", {0, -0.02f});
   pet.LocalScale(0.8f);
   // Each at a pace of its own, so that they do not blink in chorus.
   pet.Add<Rig>(kBirdRig, color.skin).Speed(Random::Cosmetic().Between(0.8f, 1.25f));
   pet.Add<ReplaceCubTarget>().color = color.skin;
   cage.AddChild("Front").Add<SpriteRenderer>("bubble/cage_front");
+  cage.AddChild("Frame").Add<SpriteRenderer>("pet_frame");
   root.Add<ClipPlayer>().AddClip(
       "animal_idle", Clip()
                          .Rotate("Cage", {{0, 0}, {0.12f, 14}, {0.3f, -12}, {0.48f, 8}, {0.64f, -4}, {0.8f, 0}})
