@@ -91,7 +91,6 @@ void BuildFireworks(Object& root) {
   constexpr float kGap = 0.24f;
   constexpr Vec2 kBlooms[] = {{-170, 250}, {180, 340}, {10, 110},  {-210, 400}, {200, 130},
                               {-20, 360},  {-190, 70}, {160, 280}, {-90, 230}};
-  root.Add<Canvas>(SortingLayer::UI, kCheerOrder);
   for (std::size_t i = 0; i < std::size(kBlooms); ++i) {
     AddFirework(root, kBlooms[i], kGap * static_cast<float>(i), kPartyColors[i % kPartyColors.size()]);
   }

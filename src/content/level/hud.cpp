@@ -8,8 +8,10 @@
 #include "engine/anim/rig.h"
 #include "engine/particles/particle_system.h"
 #include "gameplay/aim/launcher_show.h"
+#include "gameplay/board/board.h"
 #include "gameplay/board/game_event.h"
 #include "gameplay/effects/ornaments.h"
+#include "gameplay/grid/square.h"
 #include "gameplay/hud/counter.h"
 #include "gameplay/hud/score_bar.h"
 #include "gameplay/hud/target_icon.h"
@@ -20,20 +22,21 @@ namespace {
 constexpr float kStarSize = 52;
 constexpr Color kPaleBlue = Color::Hex(0xbfe2ff);
 
-// Keeps the moves from hanging in the air before the launcher has arrived to carry them.
-class ShownWithMachine final : public Component {
+// Fades its object in while a condition holds, and out otherwise.
+class ShownWhile final : public Component {
  public:
-  explicit ShownWithMachine(Rig& machine) : machine_(machine) {}
+  explicit ShownWhile(std::function<bool()> condition) : condition_(std::move(condition)) {}
 
  private:
-  static constexpr float kFadePerFrame = 0.05f;
+  static constexpr float kFadePerFrame = 0.06f;
 
+  void OnCreate() override { Self().Add<CanvasGroup>().Alpha(0); }
   void Update() override {
     CanvasGroup& group = *Get<CanvasGroup>();
-    group.Alpha(machine_->IsRunning() ? group.Alpha() + kFadePerFrame : 0);
+    group.Alpha(group.Alpha() + (condition_() ? kFadePerFrame : -kFadePerFrame));
   }
 
-  Ref<Rig> machine_;
+  std::function<bool()> condition_;
 };
 
 ClipPlayer& AddBump(Object& object, float scale) {
@@ -157,8 +160,8 @@ Template TopCanvasFor(TargetType goal) {
 
 void BuildMovesDisplay(Object& canvasMoves, const ShotControll3D& launcher) {
   auto face = PinToBoard(canvasMoves, "LauncherFace", kLauncherPosition - Vec2{0, 0.99f});
-  face.Add<CanvasGroup>().Alpha(0);
-  face.Add<ShownWithMachine>(*launcher.machine);
+  // The number must not hang in the air before the launcher has arrived to carry it.
+  face.Add<ShownWhile>([machine = launcher.machine] { return machine->IsRunning(); });
   auto moves = kit::Number(face, "Moves", {}, {78, 56}).FontSize(42).Outline(kit::kInk);
   moves.Add<Counter>().bump = AddBump(face, 1.2f);
   // The alert sounds each time this starts, so it ends with a long rest.
@@ -167,6 +170,7 @@ void BuildMovesDisplay(Object& canvasMoves, const ShotControll3D& launcher) {
   auto hint = PinToBoard(canvasMoves, "SwapHint", kSecondSlotPosition);
   hint.Add<Rig>("Rigs/SwapHint").Alpha(0);
   hint.Add<TransformTipsControll>();
+  hint.Add<ShownWhile>([] { return mainscript::Instance->boxSecond->Busy() && !GameEvent::HasWon(); });
 }
 
 }  // namespace popcove

@@ -9,6 +9,7 @@
 #include "gameplay/bubble/ball.h"
 #include "gameplay/grid/grid_builder.h"
 #include "gameplay/grid/square.h"
+#include "ui/level/menu_manager.h"
 
 namespace popcove {
 namespace {
@@ -30,7 +31,7 @@ Routine creatorBall::WinAction() {
   board.InputMask->Active(true);
   if (MusicBase::instance) MusicBase::instance->pause();
   SoundBase::Play(&SoundBase::winSound);
-  Instantiate(Template("Effects/Firework_01"));
+  Instantiate(Template("Effects/Firework_01"), MenuManager::menuTrans.Get());
   co_await Seconds(kFanfareTime);
 
   for (Ball* ball : Ball::OnBoard()) {
