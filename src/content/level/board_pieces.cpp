@@ -66,6 +66,7 @@ void BuildBall(Object& root) {
   root.Add<CircleCollider>(kShotCore).Enabled(false);
   root.Add<bouncer>();
   auto& ball = root.Add<Ball>();
+  ball.LeafEffect = Template("Specials/Leaf");
   ball.boosts = {"bubble/rainbow"};
 }
 
@@ -97,7 +98,8 @@ void SetUpGridBuilder(creatorBall& builder) {
 mainscript& BuildBoard(Object& scene) {
   auto& board = scene.AddChild("Board").Add<mainscript>();
   board.gamecreator = {Template("Creator", BuildGridBuilder), Template("Creator", BuildRoundGridBuilder),
-                       Template("Creator", BuildGridBuilder)};
+                       Template("Creator", BuildGridBuilder), Template("Specials/CreatorBoss"),
+                       Template("Specials/CreatorClimb")};
 
   Object& grid = scene.AddChild("-Meshes", kGridRoot);
   grid.AddChild("-Boxes");

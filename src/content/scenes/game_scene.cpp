@@ -6,7 +6,9 @@
 #include "content/level/launcher_figures.h"
 #include "content/level/surroundings.h"
 #include "content/scenes/scene_basics.h"
+#include "content/specials/level_controls.h"
 #include "core/scenes/base_scene.h"
+#include "core/scenes/screen_fit.h"
 #include "engine/scene/scenes.h"
 #include "gameplay/aim/launcher_show.h"
 #include "gameplay/board/board.h"
@@ -27,7 +29,9 @@ void BuildGameScene(Object& scene) {
   script._shotController = BuildLevelLauncher(scene);
 
   BuildMovesDisplay(kit::Cover(menu, "CanvasMoves"), *script._shotController);
-  kit::Cover(menu, "BottomPanel");
+  BuildBoosters(kit::Cover(menu, "BottomPanel").Add<BottomPanel>().Self());
+  BuildLauncherControls(scene, board);
+  BuildMovesNotices(menu);
   board.CanvasScore = kit::Cover(menu, "CanvasScore");
   board.topCanvasGroup = kit::Cover(menu, "Top").Add<CanvasGroup>();
   BuildLevelCleared(menu);

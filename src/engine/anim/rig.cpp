@@ -11,6 +11,8 @@ Rig::Rig(std::string_view designPath, std::string_view skin) {
   if (!skin.empty()) Skin(skin);
 }
 
+bool Rig::DesignExists(std::string_view path) { return Catalog<RigDesign>::Find(path) != nullptr; }
+
 void Rig::Design(std::string_view path) {
   const RigDesign* design = Catalog<RigDesign>::Find(path);
   if (!design) return Log::MissingResource("rig", path);

@@ -20,6 +20,7 @@ class Rig final : public Drawable {
   Rig() = default;
   explicit Rig(std::string_view designPath, std::string_view skin = {});
 
+  static bool DesignExists(std::string_view path);
   const std::string& Design() const { return path_; }
   // Starts afresh as another figure.
   void Design(std::string_view path);

@@ -19,6 +19,7 @@
 #include "gameplay/level/battle_data.h"
 #include "gameplay/level/level_data.h"
 #include "gameplay/level/open_level.h"
+#include "gameplay/modes/boss_builder.h"
 
 namespace popcove {
 namespace {
@@ -83,7 +84,9 @@ void mainscript::Update() {
   }
 
   if (status != Playing || block) return;
-  if (LevelData::LimitAmount() <= 0 && !newBall && !isMet) GameEvent::GameStatus(OutOfMoves);
+  // Ghosts and slivers that are still in the air may yet win the level.
+  bool isUnderWay = newBall || Square::waitForAnimCount > 0 || creatorBossBall::IsOutcomeOpen();
+  if (LevelData::LimitAmount() <= 0 && !isUnderWay && !isMet) GameEvent::GameStatus(OutOfMoves);
   if (!isBoss && Balls->ChildCount() == 0) {
     GameEvent::GameStatus(WinProccess);
     LevelData::SetTargetCount(LevelData::GetTotalTargetCount());

@@ -9,6 +9,7 @@
 #include "gameplay/board/board_layers.h"
 #include "gameplay/board/wait_markers.h"
 #include "gameplay/bubble/ball.h"
+#include "gameplay/extras/special_bubbles.h"
 #include "gameplay/grid/grid_builder.h"
 #include "gameplay/grid/square.h"
 
@@ -109,7 +110,9 @@ void mainscript::WaterEffect(Ball& ball, std::vector<Square*> cells) {
 }
 
 void mainscript::DestroyLaserLine(Ball& thisBall, Action callback) {
-  float angle = 0;
+  auto* arrow = thisBall.Self().GetInChildren<ArrowLaser>();
+  float angle = arrow ? arrow->angle : 0;
+  if (arrow) arrow->ShowBeam();
 
   std::vector<Ball*> line;
   if (angle == 0 || angle == 180) {

@@ -6,6 +6,7 @@
 #include "gameplay/aim/launcher_show.h"
 #include "gameplay/board/board.h"
 #include "gameplay/board/game_event.h"
+#include "gameplay/boosters/rocket_meter.h"
 #include "gameplay/bubble/ball.h"
 #include "gameplay/grid/bouncer.h"
 #include "gameplay/grid/grid_builder.h"
@@ -78,6 +79,9 @@ Routine mainscript::SetHelpItem(GameHelpType gameHelpType, std::string UseType) 
     SetBoxCatapultPower(GetPowerupsWithHelpItemType(gameHelpType), BoostType::None, false);
   } else if (gameHelpType == GameHelpType::Rainbow) {
     SetBoxCatapultPower(Powerups::NONE, BoostType::ColorBallBoost, false);
+  } else if (gameHelpType == GameHelpType::Rocket) {
+    collectBubbles->SetRocketFull();
+    collectBubbles->SetLanughPower();
   }
   co_await NextFrame();
   GlobalMaster::LogEventTrack("Item_Use", {{"ItemType", NameOf(gameHelpType)},

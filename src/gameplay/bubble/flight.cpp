@@ -15,6 +15,8 @@
 #include "gameplay/board/board.h"
 #include "gameplay/board/board_layers.h"
 #include "gameplay/board/game_event.h"
+#include "gameplay/boosters/lamp.h"
+#include "gameplay/boosters/rocket_meter.h"
 #include "gameplay/bubble/ball.h"
 #include "gameplay/grid/grid_builder.h"
 #include "gameplay/grid/square.h"
@@ -38,6 +40,7 @@ constexpr float kPushedBoxSize = 0.5f;
 constexpr int kPushSpread = 3;
 constexpr float kPushHeight = 2;
 constexpr float kPushTime = 0.6f;
+constexpr float kSparkSpeed = 8;
 
 }  // namespace
 
@@ -97,6 +100,7 @@ void Ball::StartBall(Vec2 worldPos, Ball* targetBall_, bool loseMove) {
   }
   Instantiate(board.trailing, &Self());
   HeadAlong(dropTarget, target);
+  if (isNotFree) Lamp::UseReal(itemType);
 }
 
 // Lights the rocket, which from now on outlasts the bubble's overlays.
@@ -235,8 +239,9 @@ void Ball::PushBallAFterWin(Ref<Object> fTarget) {
   StartRoutine(BurstAfterWin(std::move(fTarget)));
 }
 
-Routine Ball::BurstAfterWin([[maybe_unused]] Ref<Object> fTarget) {
+Routine Ball::BurstAfterWin(Ref<Object> fTarget) {
   co_await Seconds(kPushTime);
+  if (fTarget) mainscript::Instance->collectBubbles->SendSpark(Position(), fTarget->Position(), kSparkSpeed);
   destroy();
 }
 

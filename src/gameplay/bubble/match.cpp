@@ -3,6 +3,7 @@
 
 #include "core/media/sound_base.h"
 #include "gameplay/board/board.h"
+#include "gameplay/boosters/rocket_meter.h"
 #include "gameplay/bubble/ball.h"
 #include "gameplay/grid/grid_builder.h"
 #include "gameplay/grid/square.h"
@@ -66,6 +67,7 @@ void Ball::checkNearestColor(Action completion) {
     return std::pair(offset.Length(), std::abs(offset.x));
   });
   if (colorBoost) SoundBase::Play(&SoundBase::itemboom, 0);
+  if (!colorBoost) board.collectBubbles->ShowFlyEffect(nearestFirst);
   board.destroyBallsArray(nearestFirst, kMatchPopGap, false, {&board, [completion = std::move(completion)] {
                                                                 creatorBall::Instance->GenerateColorInGame();
                                                                 completion();

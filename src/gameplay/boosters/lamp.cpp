@@ -1,0 +1,102 @@
+#include "gameplay/boosters/lamp.h"
+
+#include "core/media/sound_base.h"
+#include "core/scenes/global.h"
+#include "core/scenes/global_master.h"
+#include "data/records/db.h"
+#include "engine/anim/animator.h"
+#include "engine/draw/label.h"
+#include "engine/widgets/button.h"
+#include "gameplay/board/board.h"
+#include "gameplay/board/game_event.h"
+#include "gameplay/bubble/ball.h"
+#include "gameplay/grid/square.h"
+
+namespace popcove {
+
+void Lamp::Start() {
+  Button& button = *Get<Button>();
+  lockObj->Active(!IsUnlocked());
+  button.Interactable(IsUnlocked());
+  if (boostType == BoostType::None) {
+    light->Active(false);
+    lightningEffect->Active(false);
+  }
+  button.onClick.Add({this, &Lamp::OnClick});
+  isFree = mainscript::Instance->IsFreeItem(itemType);
+  UpdateNum();
+}
+
+void Lamp::OnEnable() {
+  DB::User_->onChangeItemAdd({this, &Lamp::OnItemCountChange});
+  UpdateNum();
+}
+
+void Lamp::OnDisable() { DB::User_->onChangeItemRemove({this, &Lamp::OnItemCountChange}); }
+
+void Lamp::OnItemCountChange(MyItemType myItemType, int, int) {
+  if (myItemType == itemType) UpdateNum();
+}
+
+bool Lamp::IsUnlocked() const { return DB::Other_->MaxLevel() >= unlockLevel; }
+
+void Lamp::UpdateNum() {
+  itemNumCount = DB::User_->getItem(itemType);
+  itemNumText->Text(std::to_string(itemNumCount));
+  itemNumInfinityObj->Active(isFree);
+  itemNumObj->Active(!isFree && itemNumCount > 0);
+  itemAddObj->Active(!isFree && itemNumCount <= 0 && IsUnlocked());
+}
+
+void Lamp::playTipAnim() { anim->Play("lamp_tip"); }
+
+void Lamp::OnClick() {
+  const Ball* loaded = mainscript::Instance->boxCatapult->Busy();
+  bool canBeArmed = loaded && !loaded->colorBoost && loaded->PowerUp() == Powerups::NONE;
+  if (canBeArmed && GameEvent::GameStatus() == GameState::Playing) UseItem();
+}
+
+void Lamp::UseItem() {
+  isFreeForReal = isFree;
+  if (!isFree && itemNumCount <= 0) {
+    return;
+  }
+  Global::AddItemUseNumByType(itemType, 1);
+  SoundBase::Play(&SoundBase::powerup_click);
+  if (isFree) playTipAnim();
+  mainscript::Instance->SetBoxCatapultPower(powerup, boostType, true);
+  if (boostType == BoostType::None) light->Active(false);
+}
+
+void Lamp::UseReal(MyItemType itemType) {
+  if (itemType < MyItemType::Bomb || itemType > MyItemType::Lighting) return;
+  if (!isFreeForReal) DB::User_->changeItem(itemType, -1);
+  GlobalMaster::LogEventTrack("Item_Use", {{"ItemType", NameOf(itemType)},
+                                           {"UseType", isFreeForReal ? "Free" : "Num"},
+                                           {"LevelId", mainscript::Instance->currentLevel},
+                                           {"IsNew", GlobalMaster::IsNew()}});
+  EEvent::Execute(EEventName::ShowLampCancel, false);
+}
+
+void LampCancel::Start() {
+  cancelBtn->Active(false);
+  cancelBtn->onClick.Add({this, &LampCancel::CancelClick});
+  EEvent::Register(EEventName::ShowLampCancel, {this, &LampCancel::show});
+}
+
+void LampCancel::OnDestroy() { EEvent::Remove(EEventName::ShowLampCancel, {this, &LampCancel::show}); }
+
+void LampCancel::show(EEvent::Param isShow) { cancelBtn->Active(isShow.AsBool()); }
+
+void LampCancel::CancelClick() {
+  cancelBtn->Active(false);
+  Ball* loaded = mainscript::Instance ? mainscript::Instance->lauchingBall.Get() : nullptr;
+  // A rocket may have taken the booster's place, by a swap or from the meter.
+  if (loaded && loaded->itemType != MyItemType::INVALID) loaded->RecoverOld();
+}
+
+void ButtonMy::Click() {
+  if (mainscript::Instance->boxCatapult->Busy()) mainscript::Instance->ChangeBoost();
+}
+
+}  // namespace popcove
