@@ -36,7 +36,7 @@ Clip Swimming(float strength, float seconds, int count) {
 
 RigDesign WithPetLife(RigDesign design, Beating beat) {
   for (const PetColor& color : kPetColors) design.Skin(color.skin, color.art);
-  return design.Skin("color", "color")
+  return design.Skin("COLOR", "color")
       .Animation("idle", beat(0.3f, 3.6f, 4)
                              .MoveY("root", Swing(-1.5f, 2, 3.6f, 2))
                              .Rotate("root", Swing(-5, 5, 3.6f))
