@@ -1,5 +1,7 @@
 #include "playtest/driver.h"
 
+#include <fstream>
+
 #include "engine/app/app.h"
 #include "engine/app/input.h"
 #include "engine/app/screen.h"
@@ -69,6 +71,13 @@ Answer Driver::Launch(const std::string& scene) {
   }
   RunFrames();
   return Scenes::ActiveName() == scene ? Answer{} : Answer::Failure("the scene \"{}\" did not load", scene);
+}
+
+void Driver::OverlayFile(const std::string& path, const std::string& text) {
+  if (!scratch_) resources_.Overlay(scratch_.emplace().Path());
+  std::filesystem::path file = std::filesystem::path(scratch_->Path()) / path;
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file) << text;
 }
 
 void Driver::Quit() {

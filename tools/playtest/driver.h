@@ -9,6 +9,7 @@
 #include "platform/video/headless_screen.h"
 #include "playtest/entries.h"
 #include "playtest/options.h"
+#include "playtest/temporary_folder.h"
 
 namespace popcove::playtest {
 
@@ -60,6 +61,9 @@ class Driver {
   bool ExpectError(const std::string& text);
   std::vector<std::string> UnexpectedErrors() const;
 
+  // Puts a file in front of the shipped resources, for this run.
+  void OverlayFile(const std::string& path, const std::string& text);
+
   platform::HeadlessServices& Services() { return *services_; }
   platform::HeadlessAudio& Audio() { return audio_; }
   platform::HeadlessScreen& Display() { return *display_; }
@@ -69,6 +73,7 @@ class Driver {
  private:
   Answer Dispatch(std::string_view line);
 
+  std::optional<TemporaryFolder> scratch_;
   platform::ResourceFolders resources_;
   platform::HeadlessAudio audio_;
   std::optional<platform::HeadlessScreen> display_;

@@ -1,4 +1,6 @@
 // What playtest tells about a level, what must hold in one, and the way straight into one.
+#include <fmt/format.h>
+
 #include "data/records/db.h"
 #include "engine/app/app.h"
 #include "engine/scene/scenes.h"
@@ -42,6 +44,19 @@ Json Bubbles() {
   return bubbles;
 }
 
+Json Grid() {
+  std::vector<std::vector<std::int64_t>> rows;
+  Json bubbles = Bubbles();
+  for (const Json& bubble : bubbles.AsList()) {
+    rows.resize(bubble.AsList()[0].AsInt() + 1);
+    rows.back().resize(bubble.AsList()[1].AsInt());
+    rows.back().push_back(bubble.AsList()[2].AsInt());
+  }
+  Json::List lines;
+  for (const auto& row : rows) lines.push_back(fmt::format("{}", fmt::join(row, " ")));
+  return lines;
+}
+
 Json Launcher() {
   Json::List kinds;
   const mainscript& board = *mainscript::Instance;
@@ -61,6 +76,7 @@ const FieldEntry kGoal("goal", InLevel<[] {
                          return Json::List{LevelData::GetTargetCount(), LevelData::GetTotalTargetCount()};
                        }>);
 const FieldEntry kBubbles("bubbles", InLevel<Bubbles>);
+const FieldEntry kGrid("grid", InLevel<Grid>, FieldEntry::Shown::OnRequest);
 const FieldEntry kLauncher("launcher", InLevel<Launcher>);
 const FieldEntry kSettled("settled", InLevel<IsSettled>);
 

@@ -18,6 +18,7 @@ using Cells = BoardView::Cells;
 
 constexpr float kFlattestAngle = 14;
 constexpr float kAngleStep = 2;
+constexpr float kFineAngleStep = 0.25f;
 constexpr float kBounceDislike = 0.15f;
 constexpr float kSwapDislike = 0.3f;
 // Breaks ties, so that seeds play differently.
@@ -34,6 +35,8 @@ constexpr float kBuriedGroupCost = 0.25f;
 constexpr float kMissCost = 2;
 
 struct Landing {
+  float SafestAngle() const { return angles[angles.size() / 2]; }
+
   std::vector<float> angles;
   std::size_t bounces = 0;
 };
@@ -50,9 +53,9 @@ int LandingCell(const BoardView& board, Vec2 end, const Ball* struck) {
   return near.empty() ? -1 : *std::ranges::min_element(near, {}, away);
 }
 
-std::map<int, Landing> FindLandings(const BoardView& board, Vec2 launcher, float firstAngle) {
+std::map<int, Landing> FindLandings(const BoardView& board, Vec2 launcher, float firstAngle, float step) {
   std::map<int, Landing> landings;
-  for (float angle = firstAngle; angle <= 180 - kFlattestAngle; angle += kAngleStep) {
+  for (float angle = firstAngle; angle <= 180 - kFlattestAngle; angle += step) {
     Ref<Ball> struck;
     std::vector<Vec2> path = DrawLine::RayCastBall(launcher, launcher + Vec2{1, 0}.Rotated(angle), struck);
     int cell = LandingCell(board, path.back(), struck.Get());
@@ -186,6 +189,16 @@ Vec2 AimPoint(Vec2 launcher, float angle) {
 
 }  // namespace
 
+std::optional<Vec2> AimAtCell(int row, int col) {
+  Vec2 launcher = mainscript::Instance->boxCatapult->Position();
+  BoardView board;
+  for (const auto& [cell, landing] : FindLandings(board, launcher, kFlattestAngle, kFineAngleStep)) {
+    const Square& square = board.SquareAt(cell);
+    if (square.row == row && square.col == col) return AimPoint(launcher, landing.SafestAngle());
+  }
+  return std::nullopt;
+}
+
 ShotChoice ChooseShot(Rng& chance, bool maySwap) {
   const mainscript& game = *mainscript::Instance;
   Vec2 launcher = game.boxCatapult->Position();
@@ -198,14 +211,14 @@ ShotChoice ChooseShot(Rng& chance, bool maySwap) {
   float bestWorth = -1e9f;
   float bestAngle = 90;
   bool swap = false;
-  for (const auto& [cell, landing] : FindLandings(board, launcher, kFlattestAngle + chance.Between(0, kAngleStep))) {
+  for (const auto& [cell, landing] : FindLandings(board, launcher, kFlattestAngle + chance.Between(0, kAngleStep), kAngleStep)) {
     for (const Ball* shot : {&loaded, next}) {
       if (!shot) continue;
       float worth = judge.Worth(*shot, cell) - kBounceDislike * static_cast<float>(landing.bounces) -
                     (shot == next ? kSwapDislike : 0) + chance.Between(0, kWhim);
       if (worth <= bestWorth) continue;
       bestWorth = worth;
-      bestAngle = landing.angles[landing.angles.size() / 2];
+      bestAngle = landing.SafestAngle();
       swap = shot == next;
     }
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/base/math.h"
 #include "engine/base/random.h"
 
@@ -12,5 +14,8 @@ struct ShotChoice {
 
 // What a sensible player would shoot next on a settled board. It looks one shot ahead.
 ShotChoice ChooseShot(Rng& chance, bool maySwap);
+
+// Where to touch the board so that the shot lands in a cell; none when no shot does.
+std::optional<Vec2> AimAtCell(int row, int col);
 
 }  // namespace popcove::playtest

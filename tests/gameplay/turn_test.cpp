@@ -1,0 +1,120 @@
+// The ways a turn or a status could get stuck, brought about from inside the game.
+#include <gmock/gmock.h>
+
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "gameplay/board/board.h"
+#include "gameplay/board/game_event.h"
+#include "gameplay/board/wait_markers.h"
+#include "gameplay/bubble/ball.h"
+#include "gameplay/grid/bouncer.h"
+#include "gameplay/grid/grid_builder.h"
+#include "gameplay/grid/square.h"
+#include "gameplay/modes/round.h"
+#include "support/play_test.h"
+
+namespace popcove {
+namespace {
+
+struct TurnTest : PlayTest {
+  void Begin(std::initializer_list<std::string> rows) {
+    Play("board MODE 0\nboard LIMIT 0/9");
+    for (const std::string& row : rows) Play("board " + row);
+    Play("launch game\nuntil settled true");
+  }
+  static mainscript& Board() { return *mainscript::Instance; }
+  static Ball& BallAt(int row, int col) { return *creatorBall::Instance->GetSquare(row, col).Busy(); }
+
+  // Fires, and a step later puts the shot somewhere else.
+  void ShootAndDivert(Vec2 position, Vec2 velocity) {
+    Play("shoot 0 0");
+    driver.RunFrames(2);
+    Board().newBall->Position(position);
+    Board().newBall->Get<Body>()->Velocity(velocity);
+  }
+};
+
+TEST_F(TurnTest, ALostOrStalledShotStillEndsItsTurn) {
+  Begin({"1 2"});
+  ShootAndDivert({20, -8}, {0, -1});
+  Play("until settled true\nexpect moves 8\nexpect grid [\"1 2\"]");
+  ShootAndDivert({0, 0}, {0, 0});
+  Play("until settled true\nexpect moves 7\nexpect grid [\"1 2\"]");
+}
+
+TEST_F(TurnTest, AShotFarAboveTheBoardSnapsOnce) {
+  Begin({"1 2"});
+  ShootAndDivert({20, 12}, {0, 1});
+  Play("until settled true\ncheck\nexpect goal [0, 3]");
+  EXPECT_EQ(driver.Field("bubbles").AsList().size(), 3u);
+}
+
+TEST_F(TurnTest, WithoutAFreeCellTheShotIsDiscarded) {
+  Begin({"SIZE 11/1", "1 2 3 1 2 3 1 2 3 1 2"});
+  Play("shoot 0 0\nuntil settled true\nexpect moves 8\nexpect goal [0, 11]");
+  EXPECT_EQ(driver.Field("bubbles").AsList().size(), 11u);
+}
+
+TEST_F(TurnTest, ACarryReleasesTheBoardInAnyStatus) {
+  Begin({"1 2"});
+  GameEvent::GameStatus(GameState::Pause);
+  Board().boxSecond->Busy()->Get<bouncer>()->bounceTo({}, false);
+  EXPECT_TRUE(Square::waitForAnim);
+  driver.RunSeconds(0.3);
+  EXPECT_FALSE(Square::waitForAnim);
+}
+
+TEST_F(TurnTest, TheWaitAfterAPopupEndsOnlyItself) {
+  Begin({"1 2"});
+  GameEvent::GameStatus(GameState::Revive);
+  Play("expect status \"WaitAfterClose\"\nwait 1.1\nexpect status \"Playing\"");
+  GameEvent::GameStatus(GameState::WaitAfterClose);
+  GameEvent::GameStatus(GameState::BlockedGame);
+  Play("wait 2\nexpect status \"BlockedGame\"");
+  EXPECT_EQ(std::pair(GameEvent::FailureHelp(0), GameEvent::FailureHelp(4)),
+            std::pair(GameHelpType::Rocket, GameHelpType::Rainbow));
+}
+
+TEST_F(TurnTest, APowerThatCannotFireLeavesNoMarker) {
+  Begin({"ORDER 1", "1 0 0 0 0 11"});
+  Ref<Square> cell = std::exchange(BallAt(0, 5).square, nullptr);
+  Play("shoot 0.1 0\nwait 3\nexpect status \"Playing\"");
+  EXPECT_FALSE(WaitForDestroyComponent::AnyExists());
+}
+
+TEST_F(TurnTest, BoostedShotsClearWhatTheirHintsPromise) {
+  Begin({"2 2 2 4 4 4 1 1 2 2 2", "3 3 3 3 5 6 3 3 3 3", "1 1 1 1 4 0 4 1 1 1 1"});
+  Board().SetBoxCatapultPower(Powerups::FIRE, BoostType::None, false);
+  Play(R"(land 2 5
+          until settled true
+          expect grid ["2 2 2 4 0 0 0 1 2 2 2", "3 3 3 0 0 0 0 3 3 3", "1 1 1 0 0 0 0 0 1 1 1"])");
+  Board().SetBoxCatapultPower(Powerups::NONE, BoostType::ColorBallBoost, false);
+  Play(R"(land 0 6
+          until settled true
+          expect grid ["2 2 2 4 0 0 0 0 2 2 2", "3 3 3 0 0 0 0 3 3 3", "1 1 1 0 0 0 0 0 1 1 1"])");
+}
+
+TEST_F(TurnTest, RepeatedFailureEasesTheLevel) {
+  Play("set Other.playerDifficultyLevel 10.0");
+  Begin({"1 1 1 1 1 1 1 1 1 1 1", "2 2 2 2 2 2 2 2 2 2", "3 3 3 3 3 3 3 3 3 3 3", "4 4 4 4 4 4 4 4 4 4", "5 5 5 5 5 5 5 5 5 5 5",
+         "6 6 6 6 6 6 6 6 6 6"});
+  int ghosts = 0;
+  int water = 0;
+  Json bubbles = driver.Field("bubbles");
+  for (const Json& bubble : bubbles.AsList()) {
+    std::int64_t kind = bubble.AsList()[2].AsInt();
+    ghosts += kind >= 23 && kind <= 28;
+    water += kind == 10 && bubble.AsList()[0] == 0;
+  }
+  EXPECT_EQ(std::pair(ghosts, water), std::pair(3, 1)) << "a twentieth of 63 bubbles, and one in the top row";
+}
+
+TEST(RoundTest, TheGridTurnsByHalfTheAngleOfTheHit) {
+  EXPECT_NEAR(LockLevelRounded::TurnAngle({0, -5}, {0, -1}, {}), 0, 1e-3);
+  EXPECT_NEAR(LockLevelRounded::TurnAngle({-1, -5}, {-1, 0}, {}), 45, 1e-3);
+  EXPECT_NEAR(LockLevelRounded::TurnAngle({1, -5}, {1, 0}, {}), -45, 1e-3);
+  EXPECT_NEAR(LockLevelRounded::TurnAngle({1, 5}, {1, 0}, {}), 45, 1e-3);
+}
+
+}  // namespace
+}  // namespace popcove
