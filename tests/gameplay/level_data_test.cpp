@@ -22,7 +22,8 @@ struct LevelDataTest : EngineTest {
 };
 
 TEST_F(LevelDataTest, CountsColoursStarsAndTheGoalFromTheGrid) {
-  const std::string grid = "SIZE 11/70\r\nLIMIT 3/17\nSTARS junk\nPOWERUPS 1/2\nORDER 3//1\n3  35 8 7\n\n \n29 17 16\r\n";
+  const std::string grid =
+      "SIZE 11/70\r\nLIMIT 3/17\nSTARS junk\nPOWERUPS 1/2\nORDER 3//1\n3  35 8 7\n\n \n29 17 16\r\n";
   ASSERT_TRUE(Load("MODE 0\n" + grid)) << error;
   EXPECT_THAT(LevelData::colorsDict, ElementsAre(RED, BLUE, GREEN));
   EXPECT_THAT(LevelData::powerups, ElementsAre(1, 2, 0, 0, 0));

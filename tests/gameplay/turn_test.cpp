@@ -96,8 +96,8 @@ TEST_F(TurnTest, BoostedShotsClearWhatTheirHintsPromise) {
 
 TEST_F(TurnTest, RepeatedFailureEasesTheLevel) {
   Play("set Other.playerDifficultyLevel 10.0");
-  Begin({"1 1 1 1 1 1 1 1 1 1 1", "2 2 2 2 2 2 2 2 2 2", "3 3 3 3 3 3 3 3 3 3 3", "4 4 4 4 4 4 4 4 4 4", "5 5 5 5 5 5 5 5 5 5 5",
-         "6 6 6 6 6 6 6 6 6 6"});
+  Begin({"1 1 1 1 1 1 1 1 1 1 1", "2 2 2 2 2 2 2 2 2 2", "3 3 3 3 3 3 3 3 3 3 3", "4 4 4 4 4 4 4 4 4 4",
+         "5 5 5 5 5 5 5 5 5 5 5", "6 6 6 6 6 6 6 6 6 6"});
   int ghosts = 0;
   int water = 0;
   Json bubbles = driver.Field("bubbles");

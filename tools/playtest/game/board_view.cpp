@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/draw/camera.h"
+#include "engine/draw/hit_test.h"
 #include "engine/tween/tween.h"
 #include "gameplay/board/board.h"
 #include "gameplay/board/board_layers.h"
@@ -30,9 +32,11 @@ bool IsSettled() {
   if (!loaded || !loaded->newBall || !hasNext || LevelData::LimitAmount() == 0) return false;
   if (Object::CountWithTag(kLeavingTag) > 0 || Tweens::IsTweening(*creatorBall::Instance->Meshes)) return false;
   if (WaitForDestroyComponent::AnyExists()) return false;
-  return std::ranges::none_of(Ball::OnBoard(), [](Ball* ball) {
+  auto isBusy = [](Ball* ball) {
     return ball->Destroyed() || ball->Self().IsDoomed() || Tweens::IsTweening(ball->Self());
-  });
+  };
+  // A popup's backdrop still takes touches while it fades.
+  return std::ranges::none_of(Ball::OnBoard(), isBusy) && !TopGraphicAt(Camera::WorldToScreen({}));
 }
 
 BoardView::BoardView() {

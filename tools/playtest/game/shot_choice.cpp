@@ -211,7 +211,8 @@ ShotChoice ChooseShot(Rng& chance, bool maySwap) {
   float bestWorth = -1e9f;
   float bestAngle = 90;
   bool swap = false;
-  for (const auto& [cell, landing] : FindLandings(board, launcher, kFlattestAngle + chance.Between(0, kAngleStep), kAngleStep)) {
+  for (const auto& [cell, landing] :
+       FindLandings(board, launcher, kFlattestAngle + chance.Between(0, kAngleStep), kAngleStep)) {
     for (const Ball* shot : {&loaded, next}) {
       if (!shot) continue;
       float worth = judge.Worth(*shot, cell) - kBounceDislike * static_cast<float>(landing.bounces) -
