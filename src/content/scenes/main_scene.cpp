@@ -1,16 +1,19 @@
 // The scene between levels.
+#include "map/main_screen/main_scene.h"
 #include "content/scenes/scene_basics.h"
 #include "core/media/async_load_image.h"
 #include "core/scenes/background.h"
-#include "core/scenes/base_scene.h"
 #include "engine/scene/scenes.h"
+#include "gameplay/board/game_event.h"
 
 namespace popcove {
 namespace {
 
 void BuildMainScene(Object& scene) {
+  // First, so that the start-up object exists before anything asks for the player's records.
+  scene.AddChild("MainScene").Add<MainScene>();
   Object& canvas = BuildSceneBasics(scene).canvas;
-  scene.AddChild("MainScene").Add<BaseScene>().sceneType = SceneTypes::main;
+  scene.AddChild("GameEvent").Add<GameEvent>();
 
   auto scenery = BuildScenery(canvas, "Background");
   scenery.Add<AsyncLoadImage>().kAniType = AsyncLoadImageType::Fade;

@@ -1,0 +1,22 @@
+// The main screen's pages, other than the shop.
+#include "map/main_screen/pages.h"
+
+namespace popcove {
+namespace {
+
+void BuildMapPage(Object& root) {
+  auto& page = root.Add<MainSceneMapLayer>();
+  if (Template map("Prefabs/MapScroll"); map.Exists()) page.mapScrollPre = map;
+}
+
+void BuildRelicPage(Object& root) { root.Add<MainSceneAncientLayer>().layer = MainLayer::Ancient; }
+
+// The island has no flag of its own: only the popups that suit any page open over it.
+void BuildIslandPage(Object& root) { root.Add<MainSceneIslandLayer>().layer = MainLayer::ANY; }
+
+const TemplateEntry kMapPage("Prefabs/MainSceneMapLayer", BuildMapPage);
+const TemplateEntry kRelicPage("Prefabs/MainSceneAncientLayer", BuildRelicPage);
+const TemplateEntry kIslandPage("Prefabs/MainSceneIslandLayer", BuildIslandPage);
+
+}  // namespace
+}  // namespace popcove

@@ -1,0 +1,53 @@
+// The counters along the top of the main screen, and the columns of buttons down its sides.
+#include "map/main_screen/side_buttons.h"
+
+#include "content/kit/kit.h"
+#include "content/main_screen/side_button.h"
+#include "core/types/items.h"
+#include "map/levels/map_event.h"
+
+namespace popcove {
+namespace {
+
+using enum MainSceneButtons::ComType;
+
+constexpr float kTopRow = -58;
+constexpr Vec2 kFirstCounter{-112, kTopRow};
+
+Object& BuildColumn(Object& root, std::string name, Vec2 corner) {
+  auto column = kit::Column(root, std::move(name), {0, -136}, 10).Anchor(corner).Pivot(corner);
+  column.Size({kSideButtonSize.x + 16, 0});
+  column->fitHeight = true;
+  return column;
+}
+
+kit::GaugePiece ItemCounter(Object& root, MyItemType type, std::string_view icon, Vec2 position, float width) {
+  auto counter = kit::Counter(root, NameOf(type), position, icon, {}, width);
+  counter.Anchor(kit::kTop);
+  return counter;
+}
+
+void BuildSideButtons(Object& root) {
+  auto& layer = root.Add<MainSceneButtons>();
+  layer.mapEventListener = root.Add<MapEventListener>();
+
+  Object& left = BuildColumn(root, "Left", kit::kTopLeft);
+  Object& right = BuildColumn(root, "Right", kit::kTopRight);
+  layer.rightButtons = right;
+
+  auto top = kit::Cover(root, "Top");
+  auto lives = kit::Counter(root, "Energy", kFirstCounter, "item/life", {}, 184).Anchor(kit::kTop);
+  auto stars = ItemCounter(root, MyItemType::Star, "item/star", kFirstCounter, 184);
+  auto gold = ItemCounter(root, MyItemType::Gold, "item/gold", {132, kTopRow}, 212);
+  layer.shopButton = kit::Plus(gold);
+  auto settings = kit::RoundButton(root, "Setting", {-52, kTopRow - 2}, kit::kBlue, "icon/settings", 84);
+  layer.settingButton = settings.Anchor(kit::kTopRight);
+
+  layer.coms = {{Energy, lives}, {Gold, gold}, {Star, stars.Hidden()}, {Setting, settings}, {Right, right},
+                {Left, left},    {Top, top}};
+}
+
+const TemplateEntry kSideButtons("Prefabs/MainSceneButtons", BuildSideButtons);
+
+}  // namespace
+}  // namespace popcove
