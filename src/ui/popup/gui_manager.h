@@ -23,28 +23,28 @@ class GUIManager final : public Component {
   // Popups that open at once
 
   template <class T>
-  static T& addPop(Action closeAction = {}) {
+  static T& addPop(const Action& closeAction = {}) {
     Log("addPop: " + getClassName<T>());
-    return Open<T>(TemplateOf<T>(), std::move(closeAction));
+    return Open<T>(TemplateOf<T>(), closeAction);
   }
   template <class T>
-  static T& addPopByName(const std::string& path, Action closeAction = {}) {
+  static T& addPopByName(const std::string& path, const Action& closeAction = {}) {
     Log("addPopByName: " + path);
-    return Open<T>(Template(path), std::move(closeAction));
+    return Open<T>(Template(path), closeAction);
   }
 
   // Automatic popups. Each is shown by the close of the one queued before it; the first by the close of the oldest open
   // popup, or else as soon as both gates are open.
 
   template <class T>
-  static T& addAutoPop(Action closeAction = {}) {
+  static T& addAutoPop(const Action& closeAction = {}) {
     Log("addAutoPop: " + getClassName<T>());
-    return Queue<T>(TemplateOf<T>(), std::move(closeAction));
+    return Queue<T>(TemplateOf<T>(), closeAction);
   }
   template <class T>
-  static T& addAutoPopByName(const std::string& path, Action closeAction = {}) {
+  static T& addAutoPopByName(const std::string& path, const Action& closeAction = {}) {
     Log("addAutoPopByName: " + path);
-    return Queue<T>(Template(path), std::move(closeAction));
+    return Queue<T>(Template(path), closeAction);
   }
   // Shows the head of the queue, whatever the gates say.
   static void popAuto();
@@ -123,12 +123,18 @@ class GUIManager final : public Component {
     return Load(getClassName<T>());
   }
   template <class T>
-  static T& Open(const Template& source, Action closeAction) {
-    return OrDetached<T>(OpenManual(source, std::move(closeAction)), source);
+  static T& Open(const Template& source, const Action& closeAction) {
+    return PopupOrDetached<T>(OpenManual(source, closeAction), source, closeAction);
   }
   template <class T>
-  static T& Queue(const Template& source, Action closeAction) {
-    return OrDetached<T>(_addAutoPop(source, std::move(closeAction)), source);
+  static T& Queue(const Template& source, const Action& closeAction) {
+    return PopupOrDetached<T>(_addAutoPop(source, closeAction), source, closeAction);
+  }
+  template <class T>
+  static T& PopupOrDetached(BasePop* made, const Template& source, const Action& closeAction) {
+    T& popup = OrDetached<T>(made, source);
+    if (&popup != made) popup.onCloseAction.Add(closeAction);
+    return popup;
   }
   template <class T>
   static T& OrDetached(Component* made, const Template& source) {
