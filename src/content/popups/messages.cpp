@@ -42,9 +42,20 @@ void BuildNotice(Object& root) {
   popup.okBtn = kit::Button(panel, "Ok", {0, -100}, kit::kGreen, "OK", kit::kMediumButton);
 }
 
+void BuildNoVideoNotice(Object& root) {
+  auto& popup = root.Add<MessagePanel>();
+  auto panel = kit::Panel(root, {620, 620}, "No Video", kit::kBlue);
+  popup.closeButton = kit::CloseButton(panel);
+  kit::Picture(panel, "Icon", {0, 130}, "item/video", 160)
+      .Add<ClipPlayer>(Clip().Rotate("", Swing(-6, 6, 2)).Looping());
+  popup.contentText = kit::Heading(panel, "Content", {0, -36}, {490, 160}).FontSize(34);
+  popup.okButton = kit::Button(panel, "Ok", {0, -190}, kit::kGreen, "OK", kit::kMediumButton);
+}
+
 const TemplateEntry kBackdrop("Prefabs/PopMask", BuildBackdrop);
 const TemplateEntry kQuestion("Prefabs/MessagePanel", BuildQuestion);
 const TemplateEntry kNotice("Prefabs/PopCommon", BuildNotice);
+const TemplateEntry kNoVideoNotice("Prefabs/AdNotReadyPanel", BuildNoVideoNotice);
 
 }  // namespace
 }  // namespace popcove

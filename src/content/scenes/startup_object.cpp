@@ -11,6 +11,8 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/widgets/button.h"
 #include "gameplay/level/open_level.h"
+#include "meta/ads/ad_manager.h"
+#include "meta/lives/physical_mgr.h"
 
 namespace popcove {
 namespace {
@@ -40,6 +42,8 @@ void BuildStartupObject(Object& root) {
   root.Add<GlobalMaster>();
   root.Add<SdkAppAnalytics>();
   BuildAudio(root);
+  root.AddChild("AdManager").Add<AdManager>();
+  root.AddChild("PhysicalMgr").Add<PhysicalMgr>();
   root.AddChild("NotificationMessageManager").Add<NotificationMessageManager>();
   BuildNotices(root);
   root.AddChild("InitScript").Add<InitScript>();

@@ -4,10 +4,12 @@
 #include "core/scenes/global.h"
 #include "engine/ports/reminders.h"
 #include "engine/scene/object.h"
+#include "meta/lives/physical_mgr.h"
 
 namespace popcove {
 namespace {
 
+constexpr int kLivesFullId = 1;
 // Marked as daily in the table, but sent once, shortly after the player has left.
 constexpr int kComeBackId = 3;
 constexpr int kComeBackSeconds = 1000;
@@ -21,6 +23,7 @@ std::optional<DateTime> DeliveryTime(const NotificationCfg& row, DateTime now) {
     return today > now ? today : today.AddDays(1);
   }
   if (row.isRepeat) return now.AddSeconds(kComeBackSeconds);
+  if (row.id == kLivesFullId) return now + PhysicalMgr::GetNotifyDeltaTime();
   if (row.date) return *row.date > now ? row.date : std::nullopt;
   return now.AddMinutes(row.startTime);
 }

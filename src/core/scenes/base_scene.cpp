@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "gameplay/extras/boost_variables.h"
 #include "gameplay/level/battle_data.h"
+#include "meta/ads/ad_manager.h"
 
 namespace popcove {
 namespace {
@@ -46,6 +47,7 @@ void GameScene::Start() {
   BoostVariables::ResetBoosts();
   sceneType = SceneTypes::game;
   PlayMusic(MusicBase::Type::Game);
+  AdManager::ShowBannerIfAllowed();
   BattleData::reset();
 }
 

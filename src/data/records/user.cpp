@@ -10,6 +10,8 @@
 #include "engine/base/date_time.h"
 #include "engine/save/prefs.h"
 #include "engine/scene/scenes.h"
+#include "meta/lives/energy_infinite_timer.h"
+#include "meta/lives/physical_mgr.h"
 
 namespace popcove {
 namespace {
@@ -72,6 +74,8 @@ bool User::changeItem(MyItemType kind, int value, const Tag& tag) {
 
   if (IsCollection(kind)) {
     Collect(kind, value);
+  } else if (kind == EnergyInfinite) {
+    ChangeUnlimitedLives(value);
   } else {
     ChangeCount(kind, value);
   }
@@ -110,13 +114,16 @@ void User::ChangeCount(MyItemType kind, int value) {
   const int count = SaturatedSum(getItem(kind), value);
   _SetItem(kind, count);
   UpdateUserProperties(kind, count, value);
-  if (kind == EnergyInfinite) MoveUnlimitedLivesEnd(value);
 }
 
-void User::MoveUnlimitedLivesEnd(int minutes) {
+void User::ChangeUnlimitedLives(int minutes) {
+  // Asked first: a timer that starts now would end the new minutes together with a period that has run out.
+  const int secondsLeft = EnergyInfiniteTimer::ins().getSeconds();
+  if (minutes > 0 && PhysicalMgr::instance) PhysicalMgr::instance->AddPhysicalMore(PhysicalMgr::maxPhysical);
+  ChangeCount(EnergyInfinite, minutes);
   // A time left behind would be taken for the end of the next grant.
   if (!IsEnergyInfinite()) return energyInfiniteTime("");
-  energyInfiniteTime(DateTime::Now().AddMinutes(minutes).ToString());
+  energyInfiniteTime(DateTime::Now().AddMinutes(minutes).AddSeconds(secondsLeft).ToString());
 }
 
 void User::EnergyInfiniteTime(const std::string& time) {

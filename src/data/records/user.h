@@ -81,7 +81,7 @@ class User : public IUser {
  private:
   void Collect(MyItemType kind, int id);
   void ChangeCount(MyItemType kind, int value);
-  void MoveUnlimitedLivesEnd(int minutes);
+  void ChangeUnlimitedLives(int minutes);
 
   Event<MyItemType, int, int> onChangeItem;
 };

@@ -4,6 +4,7 @@
 #include "gameplay/board/board.h"
 #include "gameplay/board/game_event.h"
 #include "gameplay/level/level_data.h"
+#include "meta/lives/physical_mgr.h"
 #include "ui/level/pre_play_banner.h"
 #include "ui/popup/gui_manager.h"
 #include "ui/popup/message_panel.h"
@@ -12,6 +13,7 @@ namespace popcove {
 namespace {
 
 void LeaveBrokenLevel() {
+  PhysicalMgr::instance->AddPhysicalMore(1);
   auto backToMap = [] {
     Global::gBonusLevelShapeId = 0;
     Global::StartLevelType = GameStartType::Start;

@@ -10,6 +10,7 @@
 #include "engine/draw/canvas.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/pointer.h"
+#include "meta/ads/ad_manager.h"
 #include "ui/popup/loading_mask.h"
 #include "ui/popup/message_panel.h"
 
@@ -103,7 +104,10 @@ void GUIManager::changeScene(SceneTypes target) {
   if (target == SceneTypes::ANY || sceneAsync) return Log::Error("SceneTypes.ANY can't load or have Scene is loading");
   checkSetup();
   sceneAsync = Scenes::LoadHeldBack(NameOf(target));
-  if (target != SceneTypes::game) return LoadingMask::showAndHide(kSceneFadeTime, ActivateLoadedScene);
+  if (target != SceneTypes::game) {
+    AdManager::HideAnyBanner();
+    return LoadingMask::showAndHide(kSceneFadeTime, ActivateLoadedScene);
+  }
 
   auto showPicture = [] {
     if (_Loading) _Loading->Active(true);

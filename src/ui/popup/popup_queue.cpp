@@ -2,6 +2,7 @@
 #include <ranges>
 
 #include "engine/base/log.h"
+#include "meta/ads/ad_manager.h"
 #include "ui/popup/gui_manager.h"
 
 namespace popcove {
@@ -43,6 +44,7 @@ BasePop* GUIManager::_addPop(const Template& source, Action closeAction) {
 BasePop* GUIManager::OpenManual(const Template& source, Action closeAction) {
   BasePop* pop = _addPop(source, std::move(closeAction));
   if (pop) pop->isAutoPop = false;
+  AdManager::HideAnyBanner();
   return pop;
 }
 
@@ -72,6 +74,7 @@ void GUIManager::popAuto() {
   Ref<BasePop> head = autoPopLayers.front();
   Log("popAuto: " + head->Self().Name());
   head->Active(true);
+  AdManager::HideAnyBanner();
   if (std::find(popLayers.begin(), popLayers.end(), head) != popLayers.end()) return;
   // The popup that the back key closes must be the one in front.
   head->Self().MoveToLast();
@@ -105,6 +108,7 @@ void GUIManager::removePop(BasePop& pop) {
   std::erase(popLayers, &pop);
   std::erase(autoPopLayers, &pop);
   Log("removePop: " + pop.Self().Name());
+  AdManager::ShowBannerIfAllowed();
 }
 
 bool GUIManager::findRemovePop(const std::string& className) {
