@@ -83,6 +83,8 @@ Routine Boss::GenerateNewBall() {
   if (std::exchange(isGenerating, true)) co_return;
   mainscript::StopControl = true;
   co_await Seconds(kRecoverTime);
+  // A turn that ended during the wave would find the new bubbles too small to touch, and drop them.
+  co_await Until([] { return GameEvent::GameStatus() != GameState::BlockedGame && Square::waitForAnimCount == 0; });
 
   BossCasting();
   co_await Seconds(kWindUpTime);

@@ -122,7 +122,8 @@ void ClimbBall::Rest() {
 }
 
 void ClimbBall::OnTriggerEnter(Collider& other) {
-  if (!bVictory && Ball::IsNamedLikeOne(other.Self())) butterfly->Play("idle-translucent");
+  // On its way it brushes the corners of bubbles, which is not being covered by one.
+  if (!bVictory && !isClimbing && Ball::IsNamedLikeOne(other.Self())) butterfly->Play("idle-translucent");
 }
 
 void ClimbBall::OnTriggerExit(Collider& other) {
