@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/base/math.h"
 
 namespace popcove {
@@ -11,9 +13,13 @@ class Screen {
   static void Size(Vec2 size) { size_ = size; }
   static float Width() { return size_.x; }
   static float Height() { return size_.y; }
+  // What no notch or system bar covers: all of it, unless the platform says otherwise.
+  static Rect SafeArea() { return safeArea_.value_or(Rect{{}, size_}); }
+  static void SafeArea(const Rect& area) { safeArea_ = area; }
 
  private:
   static inline Vec2 size_{1080, 1920};
+  static inline std::optional<Rect> safeArea_;
 };
 
 }  // namespace popcove
