@@ -10,6 +10,7 @@ namespace {
 
 void BuildReveal(Object& root) {
   auto& popup = root.Add<ShowGetItemEquip>();
+  kit::Dim(root, "Shade", 0.5f);
   auto panel = kit::Group(root, "Panel");
   popup.anim = kit::Group(panel, "Stage", {0, 70}).Add<Rig>("Rigs/EquipStage");
   popup.picture = kit::Picture(panel, "Picture", {0, 70}, "ItemIcon/Cloth201", 400);

@@ -49,11 +49,12 @@ Ref<Object> CounterOf(MyItemType type, Object& parent, float x, float width) {
 RewardCounters& BuildCounters(Object& parent) {
   auto cover = kit::Cover(parent, "Counters");
   auto& counters = cover.Add<RewardCounters>();
-  counters.livesObj = Unseen(cover, "Lives", kit::kTop, {-190, -60});
+  counters.livesObj = Unseen(cover, "Lives", kit::kTop, {-190, -200});
   counters.energeTf = CounterOf(MyItemType::Energy, *counters.livesObj, 0, 170);
-  counters.goldObj = Unseen(cover, "Purse", kit::kTop, {190, -60});
+  counters.goldObj = Unseen(cover, "Purse", kit::kTop, {190, -200});
   counters.goldTf = CounterOf(MyItemType::Gold, *counters.goldObj, 0, 220);
   counters.itemsObj = Unseen(cover, "Boosters", kit::kBottom, {12, 210});
+  kit::Card(*counters.itemsObj, "Tray", {-12, -4}, {680, 124});
   counters.bombTf = CounterOf(MyItemType::Bomb, *counters.itemsObj, -215, 150);
   counters.rainbowTf = CounterOf(MyItemType::Rainbow, *counters.itemsObj, 0, 150);
   counters.lightingTf = CounterOf(MyItemType::Lighting, *counters.itemsObj, 215, 150);
@@ -61,12 +62,15 @@ RewardCounters& BuildCounters(Object& parent) {
 }
 
 CanvasGroup& BuildDecoration(Object& parent) {
-  auto group = kit::Group(parent, "Decoration");
+  auto cover = kit::Cover(parent, "Decoration");
+  // The rewards have no panel, so they need a darker ground than the backdrop's.
+  kit::Dim(cover, "Shade", 0.5f)->HitTarget(false);
+  auto group = kit::Group(cover, "Light");
   kit::Rays(group, "Rays", {0, 90}, 820, kit::kSunlight).Alpha(0.45f);
   Twinkle(group, {0, 90}, {640, 640}, 12);
   kit::Ribbon(group, "Ribbon", {0, 440}, 520, "Rewards");
   group.Add<ClipPlayer>(Clip().Scale("", {{0, 0.5f}, {0.3f, 1, Ease::OutBack}}));
-  return group.Add<CanvasGroup>();
+  return cover.Add<CanvasGroup>();
 }
 
 Ref<Button> Springing(const kit::Piece<Button>& button) {

@@ -2,6 +2,7 @@
 
 #include "engine/draw/canvas.h"
 #include "engine/tween/tween.h"
+#include "meta/lives/lives_display.h"
 #include "ui/reward/my_item.h"
 
 namespace popcove {
@@ -15,10 +16,18 @@ Vec2 Reveal(Object& group, const Object& picture) {
   return picture.Position();
 }
 
-// A counter's picture stands beside its number.
-Vec2 PictureBeside(const Object& number) {
-  const Object* icon = number.Parent()->FindChild("Icon");
-  return icon ? icon->Position() : number.Position();
+const Object* GoldCounterOnScreen() {
+  const Object* frontmost = nullptr;
+  for (const ItemCountText* text : Object::FindAllOfType<ItemCountText>()) {
+    if (text->tp == MyItemType::Gold && !text->Self().GetInParents<RewardCounters>()) frontmost = text->Self().Parent();
+  }
+  return frontmost;
+}
+
+const Object* LivesCounterOnScreen() {
+  if (const auto* counted = Object::FindOfType<PhysicalShow>()) return &counted->Self();
+  const auto* unlimited = Object::FindOfType<EnergyInfiniteCom>();
+  return unlimited ? &unlimited->Self() : nullptr;
 }
 
 }  // namespace
@@ -34,17 +43,12 @@ Vec2 RewardCounters::Receive(MyItemType type) {
   if (type == Lighting) return Reveal(*itemsObj, *lightingTf);
   if (type == Bomb) return Reveal(*itemsObj, *bombTf);
   bool isLife = type == Energy || type == EnergyInfinite;
-  if (const Object* number = FindOnScreen(isLife ? Energy : Gold)) return PictureBeside(*number);
+  if (const Object* counter = isLife ? LivesCounterOnScreen() : GoldCounterOnScreen()) {
+    const Object* picture = counter->FindChild("Icon");
+    return picture ? picture->Position() : counter->Position();
+  }
   if (isLife) return Reveal(*livesObj, *energeTf);
   return type == Gold ? Reveal(*goldObj, *goldTf) : goldTf->Position();
-}
-
-const Object* RewardCounters::FindOnScreen(MyItemType type) const {
-  const Object* frontmost = nullptr;
-  for (const ItemCountText* counter : Object::FindAllOfType<ItemCountText>()) {
-    if (counter->tp == type && !counter->Self().GetInParents<RewardCounters>()) frontmost = &counter->Self();
-  }
-  return frontmost;
 }
 
 void RewardCounters::Linger(Object& parent) {

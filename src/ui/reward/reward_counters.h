@@ -24,9 +24,6 @@ class RewardCounters final : public Component {
   Ref<Object> bombTf;
   Ref<Object> energeTf;
   Ref<Object> goldTf;
-
- private:
-  const Object* FindOnScreen(MyItemType type) const;
 };
 
 }  // namespace popcove

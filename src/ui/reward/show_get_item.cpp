@@ -9,6 +9,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/tween/tween.h"
 #include "engine/widgets/button.h"
+#include "meta/ads/ad_manager.h"
 #include "ui/popup/gui_manager.h"
 #include "ui/popup/pop_mask.h"
 #include "ui/reward/reward_box.h"
@@ -33,7 +34,7 @@ constexpr float kRevealDelay = 0.02f;
 
 bool IsRevealed(MyItemType kind) { return kind == MyItemType::Cloth || kind == MyItemType::Launcher; }
 
-bool IsVideoReady() { return false; }
+bool IsVideoReady() { return AdManager::instance && AdManager::instance->CanShowRewardVideo(); }
 
 }  // namespace
 
@@ -160,13 +161,13 @@ void ShowGetItem::ShowGoldEff() {
 }
 
 void ShowGetItem::adButtonClick() {
-  
+  AdManager::instance->ShowRewardedVideo({this, &ShowGetItem::OnVideoAnswer}, adTag);
 }
 
 void ShowGetItem::OnVideoAnswer(const std::string& answer) {
   if (_state != State::ShowAD || IsClosed()) return;
   adButton->Active(false);
-  if (answer != "succ") return;
+  if (answer != AdManager::kSuccess) return;
   _rewardScale = 2;
   for (const Ref<RewardItem>& icon : lsItems) icon->doubleCount();
   flyItemDeley = kDelayAfterVideo;

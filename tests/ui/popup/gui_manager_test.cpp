@@ -1,8 +1,8 @@
+#include "engine/draw/label.h"
 #include "gameplay/board/board.h"
 #include "ui/popup/empty_screen_test.h"
 #include "ui/popup/loading_mask.h"
 #include "ui/popup/message_panel.h"
-#include "engine/draw/label.h"
 
 namespace popcove {
 namespace {
@@ -134,7 +134,8 @@ struct SecondPage final : BaseLayer {};
 
 TEST_F(GUIManagerTest, PagesAreSwappedWhileTheScreenIsCovered) {
   const TemplateEntry first("Prefabs/FirstPage", [](Object& root) { root.Add<FirstPage>(); });
-  const TemplateEntry second("Prefabs/SecondPage", [](Object& root) { root.Add<SecondPage>().layer = MainLayer::Shop; });
+  const TemplateEntry second("Prefabs/SecondPage",
+                             [](Object& root) { root.Add<SecondPage>().layer = MainLayer::Shop; });
   Ref<FirstPage> page = GUIManager::changeLayer<FirstPage>(Note("left,"));
   EXPECT_EQ(page, &GUIManager::changeLayer<FirstPage>(Note("never"), Note("never")));
 
