@@ -64,7 +64,7 @@ def page_templates(scenery, plan):
             variation = "-first"
         elif scenery == CHAPTERS[-1][0] and index == len(plan) - 1:
             variation = "-last"
-        yield layout, f"Map/{scenery}_{layout}{variation}"
+        yield layout, f"MapPage/{scenery}_{layout}{variation}"
 
 
 def build_tables():

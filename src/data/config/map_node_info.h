@@ -2,9 +2,14 @@
 
 #include <string>
 
+#include "engine/base/names.h"
 #include "engine/base/record.h"
 
 namespace popcove {
+
+// Higher numbers are nodes that are no levels.
+enum class NodeTypeEnum { LevelNormal = 1, LevelDifficulty, LevelBoss, LevelSpecial };
+ENUM_NAMES(NodeTypeEnum, LevelNormal, LevelDifficulty, LevelBoss, LevelSpecial)
 
 // A row of "Json/cf_mapNodeInfo": one node of the level map.
 struct cf_mapNodeInfo {
