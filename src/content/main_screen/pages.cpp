@@ -5,8 +5,7 @@ namespace popcove {
 namespace {
 
 void BuildMapPage(Object& root) {
-  auto& page = root.Add<MainSceneMapLayer>();
-  if (Template map("Prefabs/MapScroll"); map.Exists()) page.mapScrollPre = map;
+  root.Add<MainSceneMapLayer>().mapScrollPre = Template("Prefabs/MapScroll");
 }
 
 void BuildRelicPage(Object& root) { root.Add<MainSceneAncientLayer>().layer = MainLayer::Ancient; }

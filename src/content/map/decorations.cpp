@@ -15,7 +15,9 @@ Clip Coloured(float amount) { return Clip().Alpha("Body/Colour", {{0, amount}});
 
 // Crouches, leaps and lands, with a flash of light at the top.
 Clip Hop(Clip clip, float flash) {
-  return clip.Squash("Body", {{0, {1, 1}}, {0.12f, {1.12f, 0.86f}}, {0.3f, {0.92f, 1.14f}}, {0.5f, {1.06f, 0.94f}}, {0.65f, {1, 1}}})
+  return clip
+      .Squash("Body",
+              {{0, {1, 1}}, {0.12f, {1.12f, 0.86f}}, {0.3f, {0.92f, 1.14f}}, {0.5f, {1.06f, 0.94f}}, {0.65f, {1, 1}}})
       .MoveY("Body", {{0.12f, 0}, {0.3f, 14, Ease::OutQuad}, {0.48f, 0, Ease::InQuad}})
       .Alpha("Body/Flash", {{0, 0}, {0.3f, flash}, {0.65f, 0}});
 }

@@ -17,10 +17,9 @@ RigDesign DesignTree() {
                            "leafy_cliffs", "leafy_volcano"})
     tree.Skin(skin, skin);
   tree.Animation("tree-into", Clip().Squash("tree", {{0, {1.1f, 0.7f}}, {0.5f, {1, 1}, Ease::OutBack}}));
-  tree.Animation("tree-stand", Clip()
-                                   .Rotate("tree", {{0, 0}, {1, 2.2f}, {3, -2.2f}, {4, 0}})
-                                   .ScaleY("tree", Swing(1, 1.02f, 4, 2))
-                                   .Looping());
+  tree.Animation(
+      "tree-stand",
+      Clip().Rotate("tree", {{0, 0}, {1, 2.2f}, {3, -2.2f}, {4, 0}}).ScaleY("tree", Swing(1, 1.02f, 4, 2)).Looping());
   return tree.StartWith("tree-stand");
 }
 
@@ -59,7 +58,7 @@ const TemplateEntry kClouds("Prefabs/Clouds", BuildCloudCover);
 }  // namespace
 
 void BuildWaves(Object& page, Color tint) {
-  constexpr Vec2 kPlaces[] = {{-170, 605}, {160, 612}, {400, 470},  {-410, 230}, {430, 20},
+  constexpr Vec2 kPlaces[] = {{-170, 605},  {160, 612},  {400, 470},  {-410, 230}, {430, 20},
                               {-430, -210}, {400, -340}, {170, -615}, {-160, -618}};
   constexpr float kSwell = 4;
   const Clip swell = Clip().Alpha("", Swing(0, 0.7f, kSwell)).MoveX("", {{0, -14}, {kSwell, 14}}).Looping();
@@ -138,7 +137,8 @@ void BuildDriftingCloud(Object& page, Color tint) {
 
 void BuildRoadsEnd(Object& page, Color tint) {
   auto banks = kit::Group(page, "RoadsEnd", {0, kPageSize.y / 2});
-  for (Vec2 place : {Vec2{-400, 10}, {400, 20}, {0, -50}}) kit::Picture(banks, "Bank", place, "map/cloud_bank").Tint(tint);
+  for (Vec2 place : {Vec2{-400, 10}, {400, 20}, {0, -50}})
+    kit::Picture(banks, "Bank", place, "map/cloud_bank").Tint(tint);
   banks.Add<ClipPlayer>(Clip().MoveX("", Swing(-14, 14, 7)).Looping());
 }
 

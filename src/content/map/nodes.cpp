@@ -21,14 +21,16 @@ void BuildStars(Object& button, MapNode& node) {
   constexpr Star kStars[] = {{{-34, 40}, 38, 18}, {{0, 52}, 44, 0}, {{34, 40}, 38, -18}};
 
   node.starsObj = kit::Group(button, "Stars").Hidden();
-  for (const auto& [place, size, tilt] : kStars) kit::Picture(*node.starsObj, "Empty", place, "item/star_empty", size).Rotated(tilt);
+  for (const auto& [place, size, tilt] : kStars)
+    kit::Picture(*node.starsObj, "Empty", place, "item/star_empty", size).Rotated(tilt);
   for (const auto& [place, size, tilt] : kStars) {
     auto star = kit::Picture(*node.starsObj, "Star", place, "item/star", size).Rotated(tilt).Hidden();
     auto glow = kit::Group(star, "Glow").Hidden();
     kit::Glow(glow, "Light", {}, 3 * size);
     kit::Picture(glow, "Star", {}, "item/star", size);
-    glow.Add<ClipPlayer>(
-        Clip().Scale("", {{0, 0.2f}, {0.15f, 1.9f, Ease::OutQuad}, {0.3f, 1, Ease::InQuad}}).Rotate("", {{0, 90}, {0.3f, 0}}));
+    glow.Add<ClipPlayer>(Clip()
+                             .Scale("", {{0, 0.2f}, {0.15f, 1.9f, Ease::OutQuad}, {0.3f, 1, Ease::InQuad}})
+                             .Rotate("", {{0, 90}, {0.3f, 0}}));
     node.lstStars.push_back(star);
   }
 }

@@ -1,12 +1,16 @@
 #include "map/levels/map_element_node.h"
 
 #include "core/scenes/global_master.h"
+#include "data/config/reward_boxes.h"
 #include "data/records/db.h"
 #include "engine/app/time.h"
 #include "engine/base/random.h"
 #include "engine/scene/template.h"
 #include "map/levels/map_life.h"
 #include "map/levels/map_node.h"
+#include "ui/popup/gui_manager.h"
+#include "ui/reward/reward_item.h"
+#include "ui/reward/show_get_item.h"
 
 namespace popcove {
 namespace {
@@ -14,6 +18,10 @@ namespace {
 constexpr float kColouringTime = 1.5f;
 constexpr float kShortestHintGap = 2;
 constexpr float kLongestHintGap = 4.5f;
+
+constexpr float kIconLift = 40;
+constexpr float kIconScale = 0.6f;
+constexpr float kAmountScale = 0.8f;
 
 }  // namespace
 
@@ -103,7 +111,15 @@ void MapElementNode::OnGetButtonClick() {
 }
 
 void MapElementNode::PayReward() {
-  //PAY
+  const cf_rewardBox* cfg = RewardBoxDataManager::getCfg(mapnodeinfo.rewardId);
+  if (!cfg) return;
+  const RewardMap rewards = RewardBoxDataManager::getRewards(cfg);
+  if (!rewards.Contains(MyItemType::Gold)) return;
+
+  RewardItem& icon = RewardItem::create(Self(), MyItemType::Gold, rewards.Get(MyItemType::Gold));
+  icon.Self().LocalPosition({0, kIconLift});
+  icon.SetItemScale(kIconScale, kAmountScale, false);
+  GUIManager::addPop<ShowGetItem>().showOneItem(rewards, icon, "elementClick");
 }
 
 void MapElementNode::SetGetButtonState(bool on) {

@@ -1,14 +1,31 @@
 #include "map/levels/map_gift_box_node.h"
 
+#include <map>
+
+#include "data/config/reward_boxes.h"
 #include "data/records/db.h"
+#include "engine/base/immortal.h"
 #include "engine/base/log.h"
 #include "map/levels/map_global.h"
+#include "ui/popup/gui_manager.h"
+#include "ui/reward/show_get_item.h"
 
 namespace popcove {
 namespace {
 
+constexpr char kSource[] = "MapGiftBox";
+
+// By level. A box may be made afresh while its display still waits in the queue, and must not queue a second.
+using Displays = std::map<int, Ref<ShowGetItem>>;
+
 bool IsPassed(int level) { return level < MapGlobal::BestLevel(); }
 bool IsPaid(int level) { return DB::Level_->GetLevelInfo(level)->isBoxRewards == 1; }
+
+void MarkPaid(int level) {
+  const std::shared_ptr<LevelInfo> info = DB::Level_->GetLevelInfo(level);
+  info->isBoxRewards = 1;
+  DB::Level_->SetLevelInfo(level, info);
+}
 
 }  // namespace
 
@@ -33,7 +50,15 @@ void MapGiftBoxNode::ShowLid() {
 
 Routine MapGiftBoxNode::ShowGetGift() {
   co_await NextFrame();
-  //GIFT
+  const int level = mapnodeinfo.nodeValue;
+  Ref<ShowGetItem>& display = Immortal<Displays>()[level];
+  if (display || IsPaid(level)) co_return;
+  const cf_rewardBox* cfg = RewardBoxDataManager::getCfg(mapnodeinfo.boxRewardId);
+  if (!cfg) co_return Log::Error(" ShowGetGift null mapnodeinfo.boxRewardId {}", mapnodeinfo.boxRewardId);
+
+  display = GUIManager::addAutoPop<ShowGetItem>({this, &MapGiftBoxNode::ShowLid});
+  display->onGranted = Unowned([level] { MarkPaid(level); });
+  display->ShowByCfg(cfg, kSource, kSource);
 }
 
 }  // namespace popcove

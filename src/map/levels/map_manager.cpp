@@ -3,6 +3,8 @@
 #include "core/scenes/global.h"
 #include "data/records/db.h"
 #include "engine/base/log.h"
+#include "map/main_screen/bottom_bar.h"
+#include "map/main_screen/bottom_button.h"
 #include "ui/popup/gui_manager.h"
 
 namespace popcove {
@@ -32,7 +34,7 @@ void MapManager::Start() {
 
 Routine MapManager::ShowLevelMap() {
   GUIManager::SetAutoPopState(false);
-  Mask->Active(true);
+  BlockInput(true);
   Level& record = *DB::Level_;
   record.openLevelId = std::max(MapGlobal::BestLevel() - (record.isMaxLevelChange ? 1 : 0), 1);
   ShowPages(*ms, MapGlobal::BestLevel(), MapGlobal::OpenLevel(), isReverseOrder);
@@ -49,8 +51,14 @@ Routine MapManager::ShowLevelMap() {
 
   Log::Info("map scroll  SetAutoPopState true  ");
   GUIManager::SetAutoPopState(true);
-  Mask->Active(false);
+  BlockInput(false);
   if (Global::StartLevelType == GameStartType::Bonus) ReturnToRelics();
+}
+
+// A drag on the mask would reach the scroll that it is part of.
+void MapManager::BlockInput(bool on) {
+  Mask->Active(on);
+  ms->draggable = !on;
 }
 
 Routine MapManager::WalkToBestLevel() {
@@ -68,13 +76,10 @@ Routine MapManager::WalkToBestLevel() {
   record.isMaxLevelChange = false;
 }
 
-void MapManager::ReopenQuitLevel() {
-  //REOPEN
-  Global::StartLevelType = GameStartType::Start;
-}
+void MapManager::ReopenQuitLevel() { Global::StartLevelType = GameStartType::Start; }
 
 void MapManager::ReturnToRelics() {
-  //RELICS
+  if (MainSceneBottom::ins) MainSceneBottom::ins->ancientButton->OnBottomButtonClick();
   Global::StartLevelType = GameStartType::Start;
 }
 

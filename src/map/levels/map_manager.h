@@ -19,6 +19,7 @@ class MapManager final : public Component {
 
  private:
   void Start() override;
+  void BlockInput(bool on);
   Routine WalkToBestLevel();
   static void ReopenQuitLevel();
   static void ReturnToRelics();

@@ -145,7 +145,6 @@ void MapNode::OpenStarPanel([[maybe_unused]] bool isAuto) {
   InitScript::SetOpenLevel(LevelId());
   InitScript::SetOpenLevelNodeInfo(mapNodeInfo);
   InitScript::SetCurrentChapter(LevelId());
-  //START
 }
 
 }  // namespace popcove

@@ -8,6 +8,7 @@
 #include "engine/tween/tween.h"
 #include "map/levels/map_node.h"
 #include "map/levels/map_views_holder.h"
+#include "ui/reward/my_item.h"
 
 namespace popcove {
 namespace {
@@ -86,7 +87,6 @@ void MapScroll::CheckPosition(double position) {
 // The map opens at its very top for the last few levels, which is no reason to tell the player that the road ends.
 void MapScroll::ShowEndNotice() {
   if (!isGameEnd || !movedByPlayer_) return;
-  //END
 }
 
 // The side buttons
@@ -158,7 +158,7 @@ float MapScroll::CellSize(const ListCell& cell) const {
 // The head
 
 void MapScroll::headRefresh(const Json&) {
-  //HEAD
+  headObj->FindChild("Image/Image")->Get<Image>()->Picture(MyItem::GetItemIcon(MyItemType::Head, DB::User_->Head()));
 }
 
 void MapScroll::ShowHead(MapPage& page, MapNode& node) {

@@ -207,7 +207,9 @@ void ShowGetItem::FlyOut(RewardItem& icon) {
 }
 
 void ShowGetItem::Grant() {
-  if (items && !std::exchange(granted_, true)) DB::User_->addItems(*items, _rewardScale, srcTag);
+  if (!items || std::exchange(granted_, true)) return;
+  DB::User_->addItems(*items, _rewardScale, srcTag);
+  onGranted();
 }
 
 void ShowGetItem::performClose() {
@@ -222,7 +224,7 @@ void ShowGetItem::OnDestroy() { EndUnseen(); }
 
 void ShowGetItem::EndUnseen() {
   if (!items || IsClosed()) return;
-  Grant();
+  if (!onGranted) Grant();
   // Whatever was queued behind it has been destroyed with it.
   onCloseAction.Remove(GUIManager::popAuto);
   OnClosed();

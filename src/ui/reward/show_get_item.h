@@ -38,6 +38,10 @@ class ShowGetItem final : public BasePop {
   // Takes over an icon that is on screen, and goes straight to the fly-out.
   void showOneItem(RewardMap rewards, RewardItem& icon, std::string source);
 
+  // For a payer that offers its reward again until it has heard of the grant, in the frame of which this runs. A display
+  // that has one grants nothing when it is destroyed without closing.
+  Action onGranted;
+
   Ref<Object> itemRoot1;
   Ref<Object> itemRoot2;
   Ref<Object> flyPos2;  // the flights bend towards it
