@@ -62,13 +62,12 @@ Object& AddWorldCanvas(Object& parent, std::string name, Vec2 position, int orde
   return canvas;
 }
 
+// It has no picture of its own: the player taps the waiting bubble.
 void BuildSwapButton(Object& scene) {
   Object& canvas = AddWorldCanvas(scene, "CanvasSwap", kSecondSlotPosition, kAboveLauncher);
   auto button = kit::Tappable(kit::Group(canvas, "SwapButton", {}, {100, 100}));
   button->silent = true;
   button->onClick.Add({&button.Add<ButtonMy>(), &ButtonMy::Click});
-  kit::Picture(button, "Arrows", {}, "aim/swap", 104)
-      .Add<ClipPlayer>(Clip().Rotate("", {{0, 0}, {2.4f, 0}, {3.2f, -180, Ease::InOutCubic}}).Looping());
 }
 
 void BuildCancelButton(Object& scene) {

@@ -11,6 +11,7 @@
 #include "gameplay/aim/aim_line.h"
 #include "gameplay/board/game_event.h"
 #include "gameplay/level/level_data.h"
+#include "meta/ads/ad_manager.h"
 #include "ui/tween/tween_mgr.h"
 
 namespace popcove {
@@ -47,7 +48,7 @@ void AdMoves::CheckShowAdButton(int moveCount) {
 }
 
 void AdMoves::ShowButton() {
-  isAD = false;
+  isAD = AdManager::instance->CanShowRewardVideo();
   adButton->Active(true);
   SetButtonState(isAD);
 }
@@ -70,6 +71,12 @@ void AdMoves::Update() {
 void AdMoves::OnAdButtonClick() {
   // Moves bought for a level that is already won would be lost, and their panel would interrupt the celebration.
   if (GameEvent::HasWon()) return;
+  if (isAD) {
+    auto onAnswer = [this](const std::string& answer) {
+      if (answer.find(AdManager::kSuccess) != std::string::npos) DoAddMove();
+    };
+    return AdManager::instance->ShowRewardedVideo({this, onAnswer}, "AdMoveButton");
+  }
   if (DB::User_->changeItem(MyItemType::Gold, -needGold, "GoldMoveBuy")) return DoAddMove();
 }
 

@@ -70,7 +70,8 @@ void Boss::BossHit() {
 }
 
 void Boss::BossIdle() {
-  Square::SetWaitForAnim(false);
+  // Gives up its own hold only: slivers or the end of a turn may still have theirs.
+  Square::AddCountWaitForAnim(0);
   bossAnimation->Loop("idle");
 }
 

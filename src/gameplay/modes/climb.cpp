@@ -57,8 +57,8 @@ Occupancy ClimbBall::CreateArry() {
 }
 
 void ClimbBall::ChangeEveryStep() {
-  if (isClimbing) return;
-  std::vector<Point> way = bVictory ? std::vector<Point>{} : PlanClimb(CreateArry(), StartPoint);
+  if (isClimbing || bVictory) return;
+  std::vector<Point> way = PlanClimb(CreateArry(), StartPoint);
   if (way.empty()) {
     creatorBall::Instance->levelMoving = false;
   } else {
@@ -89,12 +89,14 @@ void ClimbBall::StopMove() {
 }
 
 Routine ClimbBall::FlyToFlower() {
-  bVictory = true;
+  // No more shots: the level is decided.
+  bVictory = creatorBall::Instance->levelMoving = true;
   co_await Tweens::MoveY(GridRoot(), kRootAtVictory, kRevealTime);
   butterfly->Loop("fly");
   Vec2 blossom = goUpFlower->Position() + stopPos[Random::Range(0, stopPos.size())];
   Face(blossom - Position());
   co_await Tweens::Move(Self(), blossom, Distance(blossom, Position()) / kFlightSpeed).Delay(kTakeOffDelay);
+  creatorBall::Instance->levelMoving = false;
   // Clearing the whole board may have won the level before.
   if (!GameEvent::HasWon()) GameEvent::GameStatus(GameState::WinProccess);
   butterfly->Loop("stop");

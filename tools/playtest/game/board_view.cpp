@@ -33,7 +33,8 @@ bool IsSettled() {
   if (Object::CountWithTag(kLeavingTag) > 0 || Tweens::IsTweening(*creatorBall::Instance->Meshes)) return false;
   if (WaitForDestroyComponent::AnyExists()) return false;
   auto isBusy = [](Ball* ball) {
-    return ball->Destroyed() || ball->Self().IsDoomed() || Tweens::IsTweening(ball->Self());
+    bool isLanding = ball->launched && ball->Enabled();
+    return isLanding || ball->Destroyed() || ball->Self().IsDoomed() || Tweens::IsTweening(ball->Self());
   };
   // A popup's backdrop still takes touches while it fades.
   return std::ranges::none_of(Ball::OnBoard(), isBusy) && !TopGraphicAt(Camera::WorldToScreen({}));
