@@ -76,7 +76,7 @@ TEST_F(BossTest, TheLastMoveCanWinWhileItsGhostsFly) {
   ReleaseGhost();
   Play("wait 5");
   EXPECT_EQ(statuses, std::vector{GameState::WinProccess});
-  EXPECT_TRUE(Global::gBonusLevelSucc);
+  Play(R"(expect popups ["WinPanelBonus"])");
   EXPECT_EQ(LevelData::GetTargetCount(), creatorBossBall::BOSSHP);
 }
 

@@ -108,6 +108,26 @@ Clip Dance() {
       .Looping();
 }
 
+// On popups she keeps one mood for as long as they are open.
+Clip Greet() {
+  constexpr float kLength = 3;
+  return Wave()
+      .ScaleY("body", Swing(1, 1.035f, kLength, 2))
+      .Rotate("crest", Swing(-5, 5, kLength, 2))
+      .Rotate("tail", Swing(0, 8, kLength, 2))
+      .Looping();
+}
+
+Clip Sigh() {
+  constexpr float kLength = 3.2f;
+  return Wings({{0, -10}})
+      .ScaleY("body", {{0, 0.96f}, {1.1f, 1.03f}, {1.7f, 0.93f}, {kLength, 0.96f}})
+      .Rotate("head", {{0, -7}, {1.1f, -1}, {1.7f, -12}, {kLength, -7}})
+      .Rotate("crest", {{0, 22}, {1.1f, 10}, {1.8f, 32}, {kLength, 22}})
+      .Picture("eyes", {{0, kSad}, {1.4f, kClosed}, {1.8f, kSad}})
+      .Looping();
+}
+
 const RigEntry kPip("Rigs/Pip",
                     RigDesign()
                         .Part("root")
@@ -139,6 +159,8 @@ const RigEntry kPip("Rigs/Pip",
                         .Animation("victory1", Hop(85, 0.8f).Looping())
                         .Animation("victory2", Dance())
                         .Animation("win", Dance())
+                        .Animation("greet", Greet())
+                        .Animation("sigh", Sigh())
                         .StartWith("stand"));
 
 }  // namespace

@@ -2,29 +2,11 @@
 #include "content/kit/kit.h"
 #include "engine/anim/clip_player.h"
 #include "gameplay/level/level_data.h"
-#include "gameplay/level/open_level.h"
+#include "ui/level/goal_picture.h"
 #include "ui/level/pre_play_banner.h"
 
 namespace popcove {
 namespace {
-
-constexpr int kUnderwaterChapter = 2;
-
-std::string GoalPicture() {
-  bool hasFish = InitScript::CurrentChapter() == kUnderwaterChapter;
-  switch (LevelData::GetTarget()) {
-    case TargetType::Round:
-      return hasFish ? "goal/round_fish" : "goal/round";
-    case TargetType::RescuePets:
-      return hasFish ? "goal/fish" : "goal/pets";
-    case TargetType::Boss:
-      return "goal/boss";
-    case TargetType::Climb:
-      return "goal/climb";
-    default:
-      return "goal/top";
-  }
-}
 
 Clip Sweep() {
   constexpr float kEnd = PrePlayBanner::kShowTime;
@@ -44,7 +26,7 @@ void BuildGoalBanner(Object& root) {
   kit::Picture(banner, "Pip", {-215, 85}, "pip/pose_cheer", 200).Pivot(kit::kBottom);
   auto panel = kit::Panel(banner, {680, 230});
   popup.content = kit::Heading(panel, "Content", {0, -6}, {580, 90}).FontSize(48);
-  kit::ItemSlot(banner, "Goal", {0, 140}, GoalPicture(), {}, 170);
+  kit::ItemSlot(banner, "Goal", {0, 140}, GoalPicture(LevelData::GetTarget()), {}, 170);
   root.Add<ClipPlayer>(Sweep());
 }
 

@@ -9,6 +9,8 @@
 #include "gameplay/board/board.h"
 #include "gameplay/extras/boost_variables.h"
 #include "gameplay/grid/grid_builder.h"
+#include "ui/level/menu_manager.h"
+#include "ui/panels/show_help_panel.h"
 
 namespace popcove {
 namespace {
@@ -77,6 +79,7 @@ GameState GameEvent::React(GameState status) {
       return HandOverFromTutorial();
     case Revive:
       if (lsGameHelpType.empty()) return GameState::WaitAfterClose;
+      ShowHelpPanel::UseType = "ReviveBonus";
       return ShowHelp;
     default:
       break;
@@ -89,7 +92,9 @@ GameState GameEvent::HandOverFromTutorial() {
   if (!mainscript::Instance) return GameState::Playing;
   mainscript& board = *mainscript::Instance;
   GameState next = GameState::Playing;
-  if (!board.lsFreeItems && !lsGameHelpType.empty()) {
+  if (!board.lsFreeItems && lsGameHelpType.empty()) {
+    MenuManager::ShowRandomItemDialog();
+  } else if (!board.lsFreeItems) {
     Global::SetItemStartType("Booster");
     next = GameState::ShowHelp;
   }

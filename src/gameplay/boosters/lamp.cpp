@@ -11,6 +11,8 @@
 #include "gameplay/board/game_event.h"
 #include "gameplay/bubble/ball.h"
 #include "gameplay/grid/square.h"
+#include "ui/panels/item_shop_panel.h"
+#include "ui/popup/gui_manager.h"
 
 namespace popcove {
 
@@ -59,7 +61,7 @@ void Lamp::OnClick() {
 void Lamp::UseItem() {
   isFreeForReal = isFree;
   if (!isFree && itemNumCount <= 0) {
-    return;
+    return GUIManager::addPop<ItemShopPanel>().SetItemType(itemType, {this, &Lamp::UpdateNum});
   }
   Global::AddItemUseNumByType(itemType, 1);
   SoundBase::Play(&SoundBase::powerup_click);

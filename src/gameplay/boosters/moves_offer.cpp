@@ -12,6 +12,7 @@
 #include "gameplay/board/game_event.h"
 #include "gameplay/level/level_data.h"
 #include "meta/ads/ad_manager.h"
+#include "ui/panels/show_help_panel.h"
 #include "ui/tween/tween_mgr.h"
 
 namespace popcove {
@@ -83,6 +84,7 @@ void AdMoves::OnAdButtonClick() {
 void AdMoves::DoAddMove() {
   Global::AddItemAddStepsNum();
   GameEvent::lsGameHelpType.push_back(GameHelpType::Step);
+  ShowHelpPanel::UseType = "AdMoveBuy";
   GameEvent::GameStatus(GameState::ShowHelp);
   HideButton();
 }

@@ -13,6 +13,8 @@
 #include "gameplay/bubble/ball.h"
 #include "gameplay/grid/square.h"
 #include "gameplay/modes/boss.h"
+#include "ui/panels/win_panel_bonus.h"
+#include "ui/popup/gui_manager.h"
 
 namespace popcove {
 namespace {
@@ -171,6 +173,6 @@ Routine creatorBossBall::EndBonusLevel() {
   ShowBonusReward();
 }
 
-void creatorBossBall::ShowBonusReward() {}
+void creatorBossBall::ShowBonusReward() { GUIManager::addPop<WinPanelBonus>(); }
 
 }  // namespace popcove

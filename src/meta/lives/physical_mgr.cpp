@@ -7,6 +7,8 @@
 #include "data/records/db.h"
 #include "engine/app/input.h"
 #include "meta/lives/energy_infinite_timer.h"
+#include "ui/panels/buy_life_panel.h"
+#include "ui/popup/gui_manager.h"
 #include "ui/tween/tween_mgr.h"
 
 namespace popcove {
@@ -89,7 +91,7 @@ DateTime PhysicalMgr::PeriodStart() {
 bool PhysicalMgr::DeductionPhysical(int num, bool isShowBuyPop) {
   const int left = GetPhysical() - num;
   if (left < 0) {
-    (void)isShowBuyPop;
+    if (isShowBuyPop) GUIManager::addPop<BuyLifePanel>();
     return false;
   }
   OnPhysicalChange.Raise(left);

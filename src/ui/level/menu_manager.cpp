@@ -6,6 +6,12 @@
 #include "gameplay/level/level_data.h"
 #include "meta/lives/physical_mgr.h"
 #include "ui/level/pre_play_banner.h"
+#include "ui/panels/pre_failed_panel.h"
+#include "ui/panels/random_item_dialog.h"
+#include "ui/panels/setting_panel.h"
+#include "ui/panels/show_help_panel.h"
+#include "ui/panels/start_panel.h"
+#include "ui/panels/win_panel.h"
 #include "ui/popup/gui_manager.h"
 #include "ui/popup/message_panel.h"
 
@@ -38,10 +44,35 @@ void MenuManager::OnDestroy() {
   GameEvent::OnStatus.Remove({this, &MenuManager::OnStatusChanged});
 }
 
+void MenuManager::ShowRandomItemDialog() {
+  if (RandomItemDialog::CanShow()) {
+    GUIManager::addPop<RandomItemDialog>();
+  } else {
+    Global::SetItemStartType("None");
+  }
+  RandomItemDialog::LevelAccumulation();
+}
+
 void MenuManager::OnStatusChanged(GameState status) {
   switch (status) {
     case GameState::PrePlayBanner:
       GUIManager::addPop<PrePlayBanner>();
+      break;
+    case GameState::ShowHelp:
+      GUIManager::addPop<ShowHelpPanel>();
+      break;
+    case GameState::Pause:
+      GUIManager::addPop<SettingPanel>().show(SceneTypes::game);
+      break;
+    case GameState::WinMenu:
+      GUIManager::addPop<WinPanel>();
+      RandomItemDialog::isLastGameFail = false;
+      break;
+    case GameState::PreFailed:
+      GUIManager::addPop<PreFailedPanel>();
+      break;
+    case GameState::GameOver:
+      StartPanel::ShowAfterGameOver();
       break;
     default:
       break;

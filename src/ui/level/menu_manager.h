@@ -11,6 +11,9 @@ class MenuManager final : public Component {
   // Its own object, under which the win's fireworks go.
   static inline Ref<Object> menuTrans;
 
+  // At the start of a level that has no help items of its own.
+  static void ShowRandomItemDialog();
+
  private:
   void OnCreate() override;
   void Start() override;

@@ -11,6 +11,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/widgets/pointer.h"
 #include "meta/ads/ad_manager.h"
+#include "ui/panels/setting_panel.h"
 #include "ui/popup/loading_mask.h"
 #include "ui/popup/message_panel.h"
 
@@ -129,7 +130,7 @@ void GUIManager::Update() {
 
 void GUIManager::OnBackKey() {
   if (std::vector<BasePop*> open = OpenPopups(); !open.empty()) return open.back()->onBackKey();
-  if (BaseScene::IsScene(SceneTypes::game)) return;
+  if (BaseScene::IsScene(SceneTypes::game)) return addPop<SettingPanel>().show(SceneTypes::game);
   addPop<MessagePanel>().show("Are you sure you want to quit?", [](bool yes) {
     if (yes) App::Quit();
   });

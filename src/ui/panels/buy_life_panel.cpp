@@ -1,0 +1,47 @@
+#include "ui/panels/buy_life_panel.h"
+
+#include "core/scenes/global_master.h"
+#include "data/records/db.h"
+#include "engine/widgets/button.h"
+#include "meta/ads/ad_manager.h"
+#include "meta/lives/physical_mgr.h"
+#include "ui/panels/level_report.h"
+#include "ui/panels/start_panel.h"
+#include "ui/popup/gui_manager.h"
+
+namespace popcove {
+namespace {
+
+// A video's life counts as "Gold" too.
+void ReportLivesAdded() {
+  GlobalMaster::LogEventTrack("Health_Add",
+                              {{"LevelId", PlayedLevel()}, {"AddType", "Gold"}, {"IsNew", GlobalMaster::IsNew()}});
+}
+
+}  // namespace
+
+void BuyLifePanel::setup() {
+  buyButton->onClick.Add({this, &BuyLifePanel::OnBuyButtonClick});
+  adButton->onClick.Add({this, &BuyLifePanel::OnAdButtonClick});
+  CloseOn(closeButton);
+}
+
+void BuyLifePanel::OnBuyButtonClick() {
+  close();
+  if (!DB::User_->changeItem(MyItemType::Gold, -buyFullLivesGlod)) return;
+  PhysicalMgr::instance->AddPhysicalMore(buyLives);
+  ReportLivesAdded();
+}
+
+// The answer comes long after the panel has gone.
+void BuyLifePanel::OnAdButtonClick() {
+  close();
+  auto giveLives = [lives = adLives](const std::string&) {
+    ReportLivesAdded();
+    PhysicalMgr::instance->AddPhysicalMore(lives);
+    GUIManager::addPop<StartPanel>().show(DB::Other_->OpenLevel(), true);
+  };
+  AdManager::instance->ShowRewardedVideo(Unowned(giveLives), "AdHeart");
+}
+
+}  // namespace popcove

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/popup/base_pop.h"
+
+namespace popcove {
+
+// Sells a pack of lives for gold, or gives one for a video.
+class BuyLifePanel final : public BasePop {
+ public:
+  Ref<Button> buyButton;
+  Ref<Button> adButton;
+  Ref<Button> closeButton;
+  int buyFullLivesGlod = 7000;
+  int buyLives = 5;
+  int adLives = 1;
+
+ private:
+  void setup() override;
+  void OnBuyButtonClick();
+  void OnAdButtonClick();
+};
+
+}  // namespace popcove

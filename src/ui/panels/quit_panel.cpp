@@ -1,0 +1,24 @@
+#include "ui/panels/quit_panel.h"
+
+#include "core/scenes/global.h"
+#include "data/records/db.h"
+#include "engine/widgets/button.h"
+#include "ui/panels/level_report.h"
+
+namespace popcove {
+
+void QuitPanel::setup() {
+  okButton->onClick.Add({this, &QuitPanel::OnOkButtonClick});
+  CloseOn(noButton);
+  CloseOn(closeButton);
+  ShowNodeLook();
+}
+
+void QuitPanel::OnOkButtonClick() {
+  ReportLifeUsed(DB::Other_->OpenLevel(), "Quit");
+  Global::StartLevelType = GameStartType::Restart;
+  isBack2Main = true;
+  close();
+}
+
+}  // namespace popcove

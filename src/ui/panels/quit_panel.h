@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/panels/level_panel.h"
+
+namespace popcove {
+
+// Asks before a level is left. The life spent on it is not returned.
+class QuitPanel final : public LevelPanel {
+ public:
+  void OnOkButtonClick();
+
+  Ref<Button> okButton;
+  Ref<Button> noButton;
+  Ref<Button> closeButton;
+
+ private:
+  void setup() override;
+  bool isCloseToMainScene() override { return isBack2Main; }
+
+  bool isBack2Main = false;
+};
+
+}  // namespace popcove

@@ -1,0 +1,129 @@
+#include "ui/panels/win_panel.h"
+
+#include "core/media/sound_base.h"
+#include "core/scenes/configurer.h"
+#include "core/scenes/global.h"
+#include "core/scenes/global_master.h"
+#include "data/records/db.h"
+#include "engine/draw/image.h"
+#include "engine/draw/label.h"
+#include "engine/scene/scenes.h"
+#include "engine/widgets/button.h"
+#include "gameplay/board/game_event.h"
+#include "gameplay/grid/grid_builder.h"
+#include "gameplay/level/level_data.h"
+#include "gameplay/level/open_level.h"
+#include "meta/ads/ad_manager.h"
+#include "ui/panels/level_panel.h"
+#include "ui/panels/level_report.h"
+#include "ui/popup/gui_manager.h"
+#include "ui/reward/show_get_item.h"
+#include "ui/tween/tween_mgr.h"
+
+namespace popcove {
+namespace {
+
+constexpr float kOpeningPause = 0.3f;
+constexpr float kStampTime = 0.3f;
+constexpr float kCountTime = 1.2f;
+constexpr float kDeclineDelay = 2;
+constexpr float kDifficultyDrop = 2;
+// Up to here one level follows another without map, start panel or life.
+constexpr int kLastOpeningLevel = 5;
+
+}  // namespace
+
+void WinPanel::setup() {
+  creatorBall& grid = *creatorBall::Instance;
+  int level = DB::Other_->OpenLevel();
+  grid.PlayerDifficultyLevel(grid.PlayerDifficultyLevel() - kDifficultyDrop);
+  ++Global::LevelWinTotalTimes;
+  starCount = grid.stars;
+  scoreCount = grid.Score();
+  SaveLevelInfo(level);
+  levelText->Text(LevelTitle(level));
+  CountTowardsGoldOffer(level);
+  GlobalMaster::LogEventTrack("Level_End", LevelWonReport(level, LevelData::ModeType));
+  StartRoutine(StampStars());
+  StartRoutine(CountScore());
+}
+
+void WinPanel::SaveLevelInfo(int level) {
+  LevelInfo result = *DB::Level_->GetLevelInfo(level);
+  result.starCount = starCount;
+  DB::Level_->SetLevelInfo(level, result);
+}
+
+// Each offer of a run takes one win more than the one before.
+void WinPanel::CountTowardsGoldOffer(int level) {
+  const Configurer& tuning = *Global::pConfigurer;
+  if (level > tuning.nGetGoldLevelCondition) ++PassLevelTimes;
+  if (PassLevelTimes != tuning.nGetGoldLevelBaseNumber + GetGolodTimes) return;
+  ++GetGolodTimes;
+  PassLevelTimes = 0;
+  isCanGetGold = true;
+  getGold = tuning.nGetGoldCount;
+}
+
+Routine WinPanel::StampStars() {
+  co_await Seconds(kOpeningPause);
+  for (int i = 0; i < std::min<int>(starCount, stars.size()); ++i) {
+    SoundBase::Play(&SoundBase::getStar);
+    stars[i]->Active(true);
+    co_await Seconds(kStampTime);
+    stars[i]->Get<Image>()->Enabled(true);
+  }
+  FrieworkObj->Active(true);
+  InitUI();
+  OpenNextLevel();
+}
+
+Routine WinPanel::CountScore() {
+  co_await Seconds(kOpeningPause);
+  co_await NextFrame();
+  TweenMgr::NumberTo(kCountTime, 0, scoreCount, {this, [this](int shown) { score->Text(std::to_string(shown)); }});
+}
+
+void WinPanel::OpenNextLevel() {
+  if (!std::exchange(nextLevelOpen_, true)) InitScript::Instance->AddOpenLevel();
+}
+
+// A win must count even when the player leaves before the last star has landed.
+void WinPanel::OnApplicationQuit() { OpenNextLevel(); }
+
+void WinPanel::InitUI() {
+  nextTextObj->Active(!isCanGetGold);
+  getGoldTextObj->Active(isCanGetGold);
+  CloseOn(BottomNextButton);
+  nextButton->Active(true);
+  if (!isCanGetGold) return CloseOn(nextButton);
+  getGoldText->Text("+" + std::to_string(getGold));
+  nextButton->onClick.Add({this, &WinPanel::OnAdGetGoldButtonClick});
+  After(kDeclineDelay, {this, [this] { BottomNextButton->Active(true); }});
+}
+
+void WinPanel::OnAdGetGoldButtonClick() {
+  auto payGold = [this](const std::string&) {
+    GUIManager::addPop<ShowGetItem>({this, &WinPanel::close}).Show({{MyItemType::Gold, getGold}}, "levelSuccEnd");
+  };
+  AdManager::instance->ShowRewardedVideo({this, payGold}, "AdLevelGold");
+}
+
+void WinPanel::onBackKey() {
+  if (nextLevelOpen_) close();
+}
+
+void WinPanel::performClose() {
+  GameEvent::GameStatus(GameState::PlayMenu);
+  int next = DB::Other_->OpenLevel();
+  bool isBest = next == DB::Other_->MaxLevel();
+  if (isBest) DB::Level_->isNeedAutoPlay = true;
+  if (next <= kLastOpeningLevel) {
+    Global::StartLevelType = GameStartType::Start;
+    return Scenes::Load("game");
+  }
+  Global::StartLevelType = isBest ? GameStartType::Next : GameStartType::Start;
+  BasePop::performClose();
+}
+
+}  // namespace popcove

@@ -1,0 +1,44 @@
+#include "ui/panels/win_panel_bonus.h"
+
+#include <cmath>
+
+#include "core/scenes/global.h"
+#include "core/scenes/global_master.h"
+#include "data/records/db.h"
+#include "engine/base/random.h"
+#include "engine/draw/label.h"
+#include "engine/widgets/button.h"
+#include "gameplay/level/level_data.h"
+#include "ui/panels/level_report.h"
+#include "ui/popup/gui_manager.h"
+#include "ui/reward/show_get_item.h"
+
+namespace popcove {
+namespace {
+
+// For a goal count of 100.
+constexpr int kLeastGold = 200;
+constexpr int kMostGold = 250;
+
+}  // namespace
+
+void WinPanelBonus::setup() {
+  CloseOn(nextButton);
+  float share = static_cast<float>(LevelData::GetTargetCount()) / 100;
+  getGold = static_cast<int>(std::ceil(share * static_cast<float>(Random::Range(kLeastGold, kMostGold + 1))));
+  getGoldText->Text("+" + std::to_string(getGold));
+  Global::gBonusLevelSucc = false;
+
+  int shape = Global::gBonusLevelShapeId;
+  GlobalMaster::LogEventTrack("Level_End", shape > 0 ? LevelWonReport(shape, "")
+                                                     : LevelWonReport(DB::Other_->OpenLevel(), LevelData::ModeType));
+}
+
+void WinPanelBonus::performClose() {
+  nextButton->Interactable(false);
+  GUIManager::addPop<ShowGetItem>({this, [this] { BasePop::performClose(); }})
+      .Show({{MyItemType::Gold, getGold}}, "BonusLevel");
+  Global::StartLevelType = GameStartType::Bonus;
+}
+
+}  // namespace popcove

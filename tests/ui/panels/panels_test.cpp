@@ -1,0 +1,137 @@
+// The panels' cases that need a hand inside the game. The paths that a finger alone can take are scenarios.
+#include "core/scenes/global.h"
+#include "data/records/db.h"
+#include "gameplay/board/board.h"
+#include "gameplay/board/game_event.h"
+#include "gameplay/grid/grid_builder.h"
+#include "gameplay/level/level_data.h"
+#include "support/play_test.h"
+#include "ui/panels/item_shop_panel.h"
+#include "ui/panels/random_item_dialog.h"
+#include "ui/panels/start_panel.h"
+#include "ui/panels/win_panel_bonus.h"
+#include "ui/popup/gui_manager.h"
+
+namespace popcove {
+namespace {
+
+class PanelsTest : public PlayTest {
+ protected:
+  PanelsTest() : PlayTest(ShortLevels()) {}
+
+  static playtest::Options ShortLevels() {
+    playtest::Options options;
+    options.overlay = POPCOVE_SCENARIOS "/panels/short_levels";
+    return options;
+  }
+
+  void Enter(int level) {
+    Play(fmt::format("set Other.maxLevel {0}\nset Other.openLevel {0}\nlaunch game\nuntil settled true", level));
+  }
+  void WinWith(int stars) {
+    creatorBall::Instance->stars = stars;
+    GameEvent::GameStatus(GameState::WinMenu);
+    Play("wait 4");
+  }
+  static int Held(MyItemType item) { return DB::User_->getItem(item); }
+};
+
+TEST_F(PanelsTest, AWorseReplayKeepsTheBestStars) {
+  Enter(6);
+  DB::Level_->SetLevelInfo(6, LevelInfo{.starCount = 2});
+  WinWith(1);
+  EXPECT_EQ(DB::Level_->GetLevelInfo(6)->starCount, 2);
+  EXPECT_EQ(Held(MyItemType::Star), 2);
+}
+
+TEST_F(PanelsTest, ABetterReplayOfAnOldLevelPaysTheDifferenceAndLeavesTheMapAlone) {
+  Enter(6);
+  DB::Other_->MaxLevel(9);
+  DB::Level_->SetLevelInfo(6, LevelInfo{.starCount = 1});
+  WinWith(3);
+  Play("back");
+  EXPECT_EQ(Held(MyItemType::Star), 3);
+  EXPECT_EQ(Global::StartLevelType, GameStartType::Start);
+  EXPECT_FALSE(DB::Level_->isNeedAutoPlay);
+}
+
+TEST_F(PanelsTest, TheSecondCountedWinOffersGoldForAVideo) {
+  Enter(7);
+  WinWith(3);
+  Play("not expect texts \"+100\"\ntap Next");
+  EXPECT_EQ(Global::StartLevelType, GameStartType::Next);
+  Play("until scene \"main\"");
+  GUIManager::changeScene(SceneTypes::game);
+  Play("until settled true");
+  WinWith(3);
+  Play(R"(expect buttons "Next"
+          tap +100
+          until scene "main"
+          expect User.items.Gold 400
+          expect-event Gold_Get {"GetType": "levelSuccEnd", "isAd": "True"})");
+}
+
+TEST_F(PanelsTest, ABonusLevelPaysOnceByItsGoalCount) {
+  Enter(16);
+  Global::gBonusLevelShapeId = 1001;
+  LevelData::SetTotalTargetCount(100);
+  LevelData::SetTargetCount(37);
+  GUIManager::addPop<WinPanelBonus>();
+  Play(R"(wait 1
+          expect-event Level_End {"LevelId": 1001, "ModeType": "", "isBonusLevel": true}
+          back
+          wait 0.1
+          back)");
+  EXPECT_EQ(Global::StartLevelType, GameStartType::Bonus);
+  Play("until scene \"main\"");
+  EXPECT_GE(Held(MyItemType::Gold), 300 + 74);
+  EXPECT_LE(Held(MyItemType::Gold), 300 + 93);
+}
+
+TEST_F(PanelsTest, TheItemShopSellsOnlyWhatCanBePaidFor) {
+  Enter(16);
+  int bombsWhenTold = 0;
+  Action onBought = Unowned([&bombsWhenTold] { bombsWhenTold = Held(MyItemType::Bomb); });
+  GUIManager::addPop<ItemShopPanel>().SetItemType(MyItemType::Bomb, onBought);
+  Play(R"(wait 0.5
+          tap 300
+          until popups []
+          expect-event Item_Buy {"LevelId": 16, "ItemType": "Bomb"})");
+  EXPECT_EQ(bombsWhenTold, 3);
+
+  GUIManager::addPop<ItemShopPanel>().SetItemType(MyItemType::Bomb, nullptr);
+  Play(R"(wait 0.5
+          tap 300
+          expect popups "ItemShopPanel")");
+  EXPECT_EQ(Held(MyItemType::Bomb), 6);
+  EXPECT_EQ(Held(MyItemType::Gold), 0);
+}
+
+TEST_F(PanelsTest, TheRandomItemOfferComesTwiceInARunAndNeverSoonAfterItself) {
+  Enter(16);
+  EXPECT_FALSE(RandomItemDialog::CanShow());
+  RandomItemDialog::isLastGameFail = true;
+  auto declineThenMoveOn = [this] {
+    ASSERT_TRUE(RandomItemDialog::CanShow());
+    GUIManager::addPop<RandomItemDialog>();
+    Play("wait 0.5\nback");
+    ++mainscript::Instance->currentLevel;
+    for (int start = 0; start < 5; ++start) {
+      EXPECT_FALSE(RandomItemDialog::CanShow());
+      RandomItemDialog::LevelAccumulation();
+    }
+  };
+  declineThenMoveOn();
+  declineThenMoveOn();
+  EXPECT_FALSE(RandomItemDialog::CanShow());
+}
+
+TEST_F(PanelsTest, AStartPanelWithoutALevelClosesAndLeavesTheMapBe) {
+  Play("launch main\nwait 3");
+  GUIManager::addPop<StartPanel>();
+  Play("wait 0.1\nnot expect popups \"StartPanel\"\nnot expect-event Level_Quit");
+  EXPECT_FALSE(GUIManager::IsChangingScene());
+}
+
+}  // namespace
+}  // namespace popcove
