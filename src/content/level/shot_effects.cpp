@@ -19,21 +19,12 @@ namespace {
 
 constexpr float kTrailTime = 0.14f;
 
-// Takes the colour of the shot it is put on, and goes once that has stopped.
+// Takes the colour of the shot it is put on.
 class ShotTrail final : public Component {
   void Start() override {
-    shot_ = Self().GetInParents<Ball>();
-    if (shot_) Get<Trail>()->Tint(Lerp(BubbleTint(shot_->itemKind().color), kWhite, 0.3f));
+    Ball* shot = Self().GetInParents<Ball>();
+    if (shot) Get<Trail>()->Tint(Lerp(BubbleTint(shot->itemKind().color), kWhite, 0.3f));
   }
-
-  void Update() override {
-    if (shot_ && shot_->setTarget) return;
-    Get<ParticleSystem>()->Stop();
-    Self().Destroy(2 * kTrailTime);
-    Enabled(false);
-  }
-
-  Ref<Ball> shot_;
 };
 
 // Springs up and fades. Worked out here, because a clip would be copied for every bubble.
@@ -166,7 +157,7 @@ const TemplateEntry kPools("Prefabs/PoolManager", BuildPools);
 void SetUpShotEffects(mainscript& board, DrawLine& aim) {
   aim.pointer = Template("pointer", [](Object& dot) { BuildAimDot(dot, "small"); });
   aim.pointer2 = Template("pointer2", [](Object& dot) { BuildAimDot(dot, "large"); });
-  board.trailing = Template("Trail", BuildTrail);
+  board.trailing = Template("Trailing", BuildTrail);
   board.popupScore = Template("PopupScore", BuildScorePopup);
   board.BubbleExplosions = {Template("RainbowBurst", BuildRainbowBurst)};
   board.cheerDestroyManyEffect = Template("Effects/Cheer");
