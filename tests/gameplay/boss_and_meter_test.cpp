@@ -75,6 +75,7 @@ TEST_F(BossTest, TheLastMoveCanWinWhileItsGhostsFly) {
   // This one arrives while the boss is dying.
   ReleaseGhost();
   Play("wait 5");
+  Play("expect popups [\"WinPanelBonus\"]");
   EXPECT_EQ(statuses, std::vector{GameState::WinProccess});
   Play(R"(expect popups ["WinPanelBonus"])");
   EXPECT_EQ(LevelData::GetTargetCount(), creatorBossBall::BOSSHP);

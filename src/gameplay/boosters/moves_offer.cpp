@@ -61,17 +61,17 @@ void AdMoves::SetButtonState(bool isAd) {
   price->Text(isAd ? "Free" : std::to_string(needGold));
 }
 
-// It keeps out of the way of a finger that is aiming.
 void AdMoves::Update() {
+  // Moves bought for a level that is already won would be lost.
+  if (GameEvent::HasWon()) HideButton();
   if (GameEvent::GameStatus() != GameState::Playing || !adButton->Active()) return;
+  // It keeps out of the way of a finger that is aiming.
   bool isAiming = DrawLine::Instance->draw;
   canvasGroup->Alpha(isAiming ? kAimingAlpha : 1);
   imageButton->HitTarget(!isAiming);
 }
 
 void AdMoves::OnAdButtonClick() {
-  // Moves bought for a level that is already won would be lost, and their panel would interrupt the celebration.
-  if (GameEvent::HasWon()) return;
   if (isAD) {
     auto onAnswer = [this](const std::string& answer) {
       if (answer.find(AdManager::kSuccess) != std::string::npos) DoAddMove();
