@@ -88,7 +88,7 @@ void Driver::Quit() {
 
 void Driver::RunFrames(std::int64_t count) {
   for (; count > 0 && stage_ == Stage::Running; --count) {
-    App::Frame();
+    aroundFrame ? aroundFrame(App::Frame) : App::Frame();
     if (declinesToQuit_) App::CancelQuit();
     if (App::IsQuitting()) Quit();
   }

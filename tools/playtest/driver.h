@@ -70,6 +70,9 @@ class Driver {
   // Seeded with the game, but apart from its chance.
   Rng& Chance() { return chance_; }
 
+  // When set, it is handed each frame to run. For measuring.
+  std::function<void(void (*frame)())> aroundFrame;
+
  private:
   Answer Dispatch(std::string_view line);
 

@@ -1,0 +1,50 @@
+// Whole levels, played by the bot.
+#include <benchmark/benchmark.h>
+
+#include "frame_times.h"
+#include "playtest/driver.h"
+
+namespace popcove {
+namespace {
+
+// Every cell of the 70 rows, in patches of three colours.
+void StageFullBoard(playtest::Driver& driver) {
+  driver.Run("board MODE 0");
+  driver.Run("board LIMIT 0/120");
+  for (int row = 0; row < 70; ++row) {
+    std::string line = "board";
+    for (int col = 0; col < 11 - row % 2; ++col) line += fmt::format(" {}", 1 + (row / 3 + col / 3) % 3);
+    driver.Run(line);
+  }
+}
+
+// The budget is 100 times real time, the bot's thinking included.
+void BotPlaysALevel(benchmark::State& state) {
+  InOwnProcess(state, [] {
+    playtest::Driver driver;
+    driver.Run("set Other.openLevel 9");
+    driver.Run("launch game");
+    double start = CpuMilliseconds();
+    double played = driver.Run("bot").ToJson()["seconds"].AsNumber();
+    return Figures{{"times_real_time", played * 1000 / (CpuMilliseconds() - start)}};
+  });
+}
+
+// The budget is 2 ms at the 99th percentile, and 8 ms for any frame of a turn.
+void FullBoardFrames(benchmark::State& state) {
+  InOwnProcess(state, [] {
+    playtest::Driver driver;
+    StageFullBoard(driver);
+    driver.Run("launch game");
+    driver.Run("until settled true");
+    FrameTimes times(driver);
+    driver.Run("bot");
+    return times.Summary();
+  });
+}
+
+BENCHMARK(BotPlaysALevel)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(FullBoardFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace popcove
