@@ -7,13 +7,14 @@
 namespace popcove {
 namespace {
 
-// Every cell of the 70 rows, in patches of three colours.
+// All 70 rows, in patches of three colours. Every other cell of the last is free, as no shot can land below it.
 void StageFullBoard(playtest::Driver& driver) {
   driver.Run("board MODE 0");
   driver.Run("board LIMIT 0/120");
   for (int row = 0; row < 70; ++row) {
     std::string line = "board";
-    for (int col = 0; col < 11 - row % 2; ++col) line += fmt::format(" {}", 1 + (row / 3 + col / 3) % 3);
+    for (int col = 0; col < 11 - row % 2; ++col)
+      line += fmt::format(" {}", row == 69 && col % 2 == 0 ? 0 : 1 + (row / 3 + col / 3) % 3);
     driver.Run(line);
   }
 }
