@@ -1,10 +1,12 @@
 // The counters along the top of the main screen, and the columns of buttons down its sides.
 #include "map/main_screen/side_buttons.h"
 
+#include "content/avatar/portrait.h"
 #include "content/kit/kit.h"
 #include "content/main_screen/side_button.h"
-#include "core/types/items.h"
+#include "content/shop/lives_counter.h"
 #include "map/levels/map_event.h"
+#include "ui/reward/my_item.h"
 
 namespace popcove {
 namespace {
@@ -24,6 +26,7 @@ Object& BuildColumn(Object& root, std::string name, Vec2 corner) {
 kit::GaugePiece ItemCounter(Object& root, MyItemType type, std::string_view icon, Vec2 position, float width) {
   auto counter = kit::Counter(root, NameOf(type), position, icon, {}, width);
   counter.Anchor(kit::kTop);
+  counter.value.Add<ItemCountText>(type);
   return counter;
 }
 
@@ -36,7 +39,10 @@ void BuildSideButtons(Object& root) {
   layer.rightButtons = right;
 
   auto top = kit::Cover(root, "Top");
-  auto lives = kit::Counter(root, "Energy", kFirstCounter, "item/life", {}, 184).Anchor(kit::kTop);
+  using Kind = HeadInfo::RedCheckType;
+  Portrait(top, {60, kTopRow - 4}, 104).Anchor(kit::kTopLeft)->redCheckTypes = {Kind::Head, Kind::Cloth,
+                                                                                Kind::Launcher};
+  auto lives = BuildLivesCounter(root, "Energy", kFirstCounter, 184).Anchor(kit::kTop);
   auto stars = ItemCounter(root, MyItemType::Star, "item/star", kFirstCounter, 184);
   auto gold = ItemCounter(root, MyItemType::Gold, "item/gold", {132, kTopRow}, 212);
   layer.shopButton = kit::Plus(gold);

@@ -1,13 +1,13 @@
 #include "gameplay/aim/launcher_show.h"
 
 #include "core/media/sound_base.h"
-#include "data/records/db.h"
 #include "engine/anim/rig.h"
 #include "engine/base/random.h"
 #include "engine/particles/particle_system.h"
 #include "gameplay/board/game_event.h"
 #include "gameplay/bubble/ball.h"
 #include "gameplay/grid/grid_builder.h"
+#include "ui/avatar/avatar.h"
 
 namespace popcove {
 namespace {
@@ -52,8 +52,8 @@ void LauncherShow::PackUp() {
 void ShotControll3D::OnEnable() {
   LauncherShow::OnEnable();
   Show(eff, false);
-  changeRoleTex(DB::User_->Cloth(), false);
-  changeLauncherTex(DB::User_->Launcher(), false);
+  changeRoleTex(Avatar::Shown(MyItemType::Cloth), false);
+  changeLauncherTex(Avatar::Shown(MyItemType::Launcher), false);
 }
 
 void ShotControll3D::Start() {

@@ -1,0 +1,61 @@
+#include "ui/avatar/avatar.h"
+
+#include "core/scenes/base_scene.h"
+#include "data/records/db.h"
+#include "engine/anim/rig.h"
+#include "engine/draw/image.h"
+#include "gameplay/aim/launcher_show.h"
+#include "support/play_test.h"
+#include "ui/avatar/head_info.h"
+
+namespace popcove {
+namespace {
+
+using enum MyItemType;
+
+class AvatarTest : public PlayTest {
+ protected:
+  AvatarTest() { Play("launch main\nwait 3"); }
+};
+
+TEST_F(AvatarTest, ListsWhatIsOwnedFirstInTheOrderItWasWon) {
+  DB::User_->BagClothes.Set({203, 201});
+  std::vector<std::pair<int, bool>> listed;
+  for (const Avatar::Item& item : Avatar::ItemsOf(Cloth)) listed.emplace_back(item.id, item.has);
+  EXPECT_EQ(listed, (decltype(listed){{203, true}, {201, true}, {202, false}, {204, false}}));
+}
+
+TEST_F(AvatarTest, AnUnknownIdIsShownAsTheNearestOfItsOwnKind) {
+  EXPECT_EQ(Avatar::NearestId(Head, 403), 403);
+  EXPECT_EQ(Avatar::NearestId(Head, 304), 401);
+  EXPECT_EQ(Avatar::NearestId(Cloth, 301), 204);
+  EXPECT_EQ(Avatar::NearestId(Launcher, INT_MIN), 301);
+}
+
+TEST_F(AvatarTest, TheRedDotStaysUntilEveryNewKindHasBeenLookedAt) {
+  Ref<Image> dot = Object::FindOfType<HeadInfo>()->red;
+  EXPECT_FALSE(dot->Active());
+  DB::User_->addItems({{Cloth, 202}, {Head, 402}});
+  EXPECT_TRUE(dot->Active());
+  Play("tap HeadInfo\nwait 0.5");
+  EXPECT_TRUE(dot->Active());
+  Play("tap HeadInfo\nwait 0.5");
+  EXPECT_FALSE(dot->Active());
+}
+
+TEST_F(AvatarTest, TheModelMakesWayForOtherPopupsAndComesBackInWhatWasTriedOn) {
+  Ref<ShotControll3D> model = BaseScene::shotController;
+  Play("tap HeadInfo\nwait 0.5\ntap List/204");
+  for (std::string opener : {"HeadInfo", "EditName"}) {
+    Play("tap " + opener + "\nwait 0.5");
+    EXPECT_FALSE(model->Active()) << opener;
+    Play("back\nwait 0.5");
+    EXPECT_TRUE(model->Active()) << opener;
+    EXPECT_EQ(model->heroine->Skin(), "204") << opener;
+  }
+  Play("back\nwait 0.1");
+  EXPECT_FALSE(model->Active());
+}
+
+}  // namespace
+}  // namespace popcove
