@@ -1,10 +1,12 @@
 #include "ui/reward/show_get_item_equip.h"
 
+#include "core/scenes/base_scene.h"
 #include "data/config/data_cfg.h"
 #include "engine/anim/rig.h"
 #include "engine/draw/image.h"
 #include "engine/draw/label.h"
 #include "engine/widgets/button.h"
+#include "gameplay/aim/launcher_show.h"
 #include "ui/reward/my_item.h"
 
 namespace popcove {
@@ -21,9 +23,36 @@ void ShowGetItemEquip::setup() {
   anim->Play("open");
   anim->QueueLoop("open-idle");
 
+  if (BaseScene::shotController && !BaseScene::shotController->isGamePlay) model_ = BaseScene::shotController;
+  picture->Active(!model_);
+  if (model_ && tp == MyItemType::Cloth) {
+    model_->onlyShowRole();
+    model_->changeRoleTex(id, false);
+  }
+
   CloseOn(closeButton);
   closeButton->Active(false);
-  After(kEntranceTime, {this, [this] { closeButton->Active(true); }});
+  After(kEntranceTime, {this, &ShowGetItemEquip::EndEntrance});
+}
+
+void ShowGetItemEquip::EndEntrance() {
+  if (model_ && tp == MyItemType::Launcher) {
+    model_->onlyShowLauncher();
+    model_->changeLauncherTex(id, false);
+  }
+  closeButton->Active(true);
+}
+
+// At once, because the next reveal may take the model before this one is destroyed.
+void ShowGetItemEquip::performClose() {
+  ReleaseModel();
+  BasePop::performClose();
+}
+
+void ShowGetItemEquip::OnDestroy() { ReleaseModel(); }
+
+void ShowGetItemEquip::ReleaseModel() {
+  if (Ref<ShotControll3D> model = std::exchange(model_, nullptr)) model->hide();
 }
 
 }  // namespace popcove

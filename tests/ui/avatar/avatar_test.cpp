@@ -7,6 +7,8 @@
 #include "gameplay/aim/launcher_show.h"
 #include "support/play_test.h"
 #include "ui/avatar/head_info.h"
+#include "ui/popup/gui_manager.h"
+#include "ui/reward/show_get_item_equip.h"
 
 namespace popcove {
 namespace {
@@ -54,6 +56,21 @@ TEST_F(AvatarTest, TheModelMakesWayForOtherPopupsAndComesBackInWhatWasTriedOn) {
     EXPECT_EQ(model->heroine->Skin(), "204") << opener;
   }
   Play("back\nwait 0.1");
+  EXPECT_FALSE(model->Active());
+}
+
+TEST_F(AvatarTest, OneRevealAfterAnotherPresentsItsPrizeOnTheModel) {
+  Ref<ShotControll3D> model = BaseScene::shotController;
+  GUIManager::addPop<ShowGetItemEquip>().show(Launcher, 303);
+  GUIManager::addAutoPop<ShowGetItemEquip>().show(Cloth, 202);
+  Play("wait 1.5");
+  EXPECT_TRUE(model->machine->IsRunning());
+  EXPECT_EQ(model->machine->Skin(), "303");
+  Play("tap Great!\nwait 1.5");
+  EXPECT_TRUE(model->heroine->IsRunning());
+  EXPECT_EQ(model->heroine->Skin(), "202");
+  GUIManager::RemoveAllAutoPop();
+  Play("wait 0.1");
   EXPECT_FALSE(model->Active());
 }
 

@@ -70,7 +70,7 @@ TEST_F(ShowGetItemTest, EquipmentIsNotDoubledAndIsRevealedInPlaceOfTheQueue) {
   GUIManager::addAutoPop<PopCommon>().show("Queued");
   Play(R"(wait 0.5
           tap Double
-          until texts "Pirate"
+          until texts "Captain Pip"
           expect popups ["ShowGetItemEquip"]
           until buttons "Great!"
           tap Great!
