@@ -18,8 +18,8 @@ constexpr Vec2 kFirstCounter{-112, kTopRow};
 
 Object& BuildColumn(Object& root, std::string name, Vec2 corner) {
   auto column = kit::Column(root, std::move(name), {0, -136}, 10).Anchor(corner).Pivot(corner);
-  column.Size({kSideButtonSize.x + 16, 0});
-  column->fitHeight = true;
+  column->padding = {8, 0};
+  column->fitWidth = column->fitHeight = true;
   return column;
 }
 

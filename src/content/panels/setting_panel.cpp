@@ -1,6 +1,7 @@
 // The settings, in their two layouts.
 #include "ui/panels/setting_panel.h"
 
+#include "content/avatar/portrait.h"
 #include "content/panels/panel_parts.h"
 #include "engine/anim/clip_player.h"
 
@@ -51,9 +52,10 @@ void BuildSettings(Object& root) {
 
   auto main = AddLayout(panel, "Main", 54);
   popup.mainContent = main;
-  auto player = kit::Inset(main, "Player", {0, 178}, {494, 104});
-  kit::Picture(player, "Pip", {-188, 2}, "pip/pose_wave", 96);
-  popup.userName = kit::Heading(player, "Name", {10, 0}, {280, 60}).FontSize(40).Aligned(Align::Left);
+  Portrait(main, {-194, 178}, 108)->canClick = false;
+  NamePlate plate = BuildNamePlate(main, {60, 178}, 374);
+  popup.userName = plate.name;
+  plate.edit->onClick.Add({&popup, &SettingPanel::ClickEditorUserName});
   constexpr Vec2 kLink{240, 84};
   kit::Button(main, "Privacy", {-128, -196}, kit::kBlue, "Privacy", kLink)->onClick.Add(&SettingPanel::ShowPrivacy);
   kit::Button(main, "Terms", {128, -196}, kit::kBlue, "Terms", kLink)->onClick.Add(&SettingPanel::ShowTermsOfUse);

@@ -8,6 +8,7 @@
 #include "engine/tween/tween.h"
 #include "map/levels/map_node.h"
 #include "map/levels/map_views_holder.h"
+#include "ui/avatar/avatar.h"
 #include "ui/reward/my_item.h"
 
 namespace popcove {
@@ -158,7 +159,8 @@ float MapScroll::CellSize(const ListCell& cell) const {
 // The head
 
 void MapScroll::headRefresh(const Json&) {
-  headObj->FindChild("Image/Image")->Get<Image>()->Picture(MyItem::GetItemIcon(MyItemType::Head, DB::User_->Head()));
+  const Sprite head = MyItem::GetItemIcon(MyItemType::Head, Avatar::Shown(MyItemType::Head));
+  headObj->FindChild("Image/Image")->Get<Image>()->Picture(head);
 }
 
 void MapScroll::ShowHead(MapPage& page, MapNode& node) {

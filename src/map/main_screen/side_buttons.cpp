@@ -5,6 +5,7 @@
 #include "engine/widgets/button.h"
 #include "gameplay/level/open_level.h"
 #include "map/levels/map_event.h"
+#include "ui/panels/setting_panel.h"
 #include "ui/popup/gui_manager.h"
 #include "ui/tween/move_actions.h"
 
@@ -29,6 +30,7 @@ void MainSceneButtons::OnDisable() {
 
 void MainSceneButtons::Start() {
   instance = this;
+  settingButton->onClick.Add(settingButtonClick);
   mapEventListener->response.Add({this, &MainSceneButtons::OnMapMove});
   OnLevelChangeResetButtons();
   rightButtonsLocalPosition = rightButtons->LocalPosition();
@@ -45,6 +47,8 @@ void MainSceneButtons::showComs(const std::vector<ComType>& shown) {
 void MainSceneButtons::OnLevelChangeResetButtons() {
   rightButtons->Active(isRightWanted && HasActiveChild(*rightButtons));
 }
+
+void MainSceneButtons::settingButtonClick() { GUIManager::addPop<SettingPanel>().show(SceneTypes::main); }
 
 void MainSceneButtons::OnMapMove(bool show) {
   if (show == isShow) return;

@@ -39,6 +39,7 @@ class MainSceneButtons final : public BaseLayerPlugin {
   void Start() override;
   void OnDisable() override;
 
+  static void settingButtonClick();
   void OnMapMove(bool show);
 
   Vec2 rightButtonsLocalPosition;

@@ -11,6 +11,7 @@
 #include "gameplay/aim/launcher_show.h"
 #include "ui/avatar/editor_user_name.h"
 #include "ui/avatar/equip_choose_head.h"
+#include "ui/panels/start_panel.h"
 #include "ui/popup/gui_manager.h"
 
 namespace popcove {
@@ -77,6 +78,7 @@ void EquipChoose::OnChanged(const EquipChooseScrollModel& item) {
 void EquipChoose::buyClick() {
   if (modelNow.has) return PutOn();
   close();
+  GUIManager::addAutoPop<StartPanel>().show(DB::Other_->MaxLevel(), true);
 }
 
 void EquipChoose::PutOn() {

@@ -4,7 +4,6 @@
 #include "core/media/sound_base.h"
 #include "core/scenes/base_scene.h"
 #include "core/scenes/global.h"
-#include "data/records/db.h"
 #include "engine/draw/canvas.h"
 #include "engine/draw/label.h"
 #include "engine/ports/browser.h"
@@ -13,6 +12,8 @@
 #include "engine/widgets/button.h"
 #include "gameplay/board/game_event.h"
 #include "meta/ads/ad_manager.h"
+#include "ui/avatar/avatar.h"
+#include "ui/avatar/editor_user_name.h"
 #include "ui/panels/quit_panel.h"
 #include "ui/popup/gui_manager.h"
 #include "ui/popup/message_panel.h"
@@ -71,7 +72,9 @@ void SettingPanel::show(SceneTypes scene) {
   }
 }
 
-void SettingPanel::ShowUserName() { userName->Text(DB::User_->Name().empty() ? "Guest" : DB::User_->Name()); }
+void SettingPanel::ShowUserName() { Avatar::ShowName(*userName); }
+
+void SettingPanel::ClickEditorUserName() { GUIManager::addPop<EditorUserName>({this, &SettingPanel::ShowUserName}); }
 
 void SettingPanel::ShowPrivacy() { OpenWebPage("/pp.html"); }
 void SettingPanel::ShowTermsOfUse() { OpenWebPage("/eula.html"); }

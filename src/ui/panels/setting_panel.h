@@ -13,6 +13,7 @@ class SettingPanel final : public BasePop {
  public:
   void show(SceneTypes scene);
 
+  void ClickEditorUserName();
   static void ShowPrivacy();
   static void ShowTermsOfUse();
 
