@@ -1,11 +1,12 @@
 #include "engine/scene/routine.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/app/time.h"
 #include "engine/base/immortal.h"
 #include "engine/base/log.h"
-#include "engine/scene/object.h"
+#include "engine/scene/world.h"
 
 namespace popcove {
 namespace {
@@ -104,6 +105,11 @@ RoutineHandle Routines::Start(Component& owner, Routine routine) {
   Immortal<Scheduler>().tasks.push_back(task);
   task->Run();
   return RoutineHandle(task);
+}
+
+bool HasRunningRoutines(const Component& owner) {
+  return std::ranges::any_of(Immortal<Scheduler>().tasks,
+                             [&owner](const auto& task) { return task->owner == &owner && !task->IsOver(); });
 }
 
 void Routines::Resume(Wait::Phase phase) {

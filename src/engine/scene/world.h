@@ -80,4 +80,7 @@ class World {
   bool unloading_ = false;
 };
 
+// For tools that wait for a component to come to rest.
+bool HasRunningRoutines(const Component& owner);
+
 }  // namespace popcove

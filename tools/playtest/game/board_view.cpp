@@ -4,11 +4,13 @@
 
 #include "engine/draw/camera.h"
 #include "engine/draw/hit_test.h"
+#include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 #include "gameplay/board/board.h"
 #include "gameplay/board/board_layers.h"
 #include "gameplay/board/game_event.h"
 #include "gameplay/board/wait_markers.h"
+#include "gameplay/extras/flyers.h"
 #include "gameplay/grid/grid_builder.h"
 
 namespace popcove::playtest {
@@ -31,7 +33,9 @@ bool IsSettled() {
   bool hasNext = board.boxSecond->Busy() || LevelData::LimitAmount() < 2;
   if (!loaded || !loaded->newBall || !hasNext || LevelData::LimitAmount() == 0) return false;
   if (Object::CountWithTag(kLeavingTag) > 0 || Tweens::IsTweening(*creatorBall::Instance->Meshes)) return false;
-  if (WaitForDestroyComponent::AnyExists()) return false;
+  // Reloading the launcher forgets the holds, so the effects that made them are looked for themselves.
+  if (WaitForDestroyComponent::AnyExists() || HasRunningRoutines(board)) return false;
+  if (Object::FindOfType<WaitForAnimControl>() || Object::FindOfType<FlyGhost>()) return false;
   auto isBusy = [](Ball* ball) {
     bool isLanding = ball->launched && ball->Enabled();
     return isLanding || ball->Destroyed() || ball->Self().IsDoomed() || Tweens::IsTweening(ball->Self());
