@@ -18,6 +18,8 @@ namespace {
 constexpr int kLevelsToTheEnd = 14;
 constexpr float kSmoothScrollTime = 1;
 constexpr float kButtonsReturnDelay = 2;
+// Enough to reuse every template of a chapter. Without a limit, each chapter passed would leave its own behind.
+constexpr std::size_t kMostCells = 6;
 
 }  // namespace
 
@@ -130,9 +132,20 @@ void MapScroll::SetMapEvent(bool show, float delay) {
 
 ListCell* MapScroll::CreateCell(int index) {
   Log::Info("itemIndex: {} data count: {}", index, Data.size());
+  if (Self().GetAllInChildren<MapViewsHolder>().size() >= kMostCells) DropHiddenPages();
   auto* cell = MakeCell<MapViewsHolder>(params.Cell);
   if (cell) cell->selectCall = {this, &MapScroll::ShowHead};
   return cell;
+}
+
+void MapScroll::DropHiddenPages() {
+  // The head would go with its page. It is placed again when its node is next made.
+  const std::vector<ListCell*> cells = VisibleCells();
+  if (std::ranges::find(cells, headObj->GetInParents<ListCell>()) == cells.end()) {
+    headObj->Active(false);
+    headObj->Parent(&Self());
+  }
+  DropSpareCells();
 }
 
 void MapScroll::BindCell(ListCell& cell) {

@@ -41,6 +41,7 @@ class MapScroll final : public RecyclingList {
   void BindCell(ListCell& cell) override;
   bool CanReuse(const ListCell& cell, int index) const override;
   float CellSize(const ListCell& cell) const override;
+  void DropHiddenPages();
 
   void CheckPosition(double position);
   void CheckCanShow(double position);
