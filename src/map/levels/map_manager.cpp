@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "map/main_screen/bottom_bar.h"
 #include "map/main_screen/bottom_button.h"
+#include "ui/panels/start_panel.h"
 #include "ui/popup/gui_manager.h"
 
 namespace popcove {
@@ -76,7 +77,10 @@ Routine MapManager::WalkToBestLevel() {
   record.isMaxLevelChange = false;
 }
 
-void MapManager::ReopenQuitLevel() { Global::StartLevelType = GameStartType::Start; }
+void MapManager::ReopenQuitLevel() {
+  GUIManager::addAutoPop<StartPanel>().show(MapGlobal::OpenLevel(), true);
+  Global::StartLevelType = GameStartType::Start;
+}
 
 void MapManager::ReturnToRelics() {
   if (MainSceneBottom::ins) MainSceneBottom::ins->ancientButton->OnBottomButtonClick();

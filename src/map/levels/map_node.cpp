@@ -8,6 +8,10 @@
 #include "map/levels/map_element_node.h"
 #include "map/levels/map_gift_box_node.h"
 #include "map/levels/map_page.h"
+#include "meta/lives/physical_mgr.h"
+#include "ui/panels/buy_life_panel.h"
+#include "ui/panels/start_panel.h"
+#include "ui/popup/gui_manager.h"
 
 namespace popcove {
 namespace {
@@ -140,11 +144,17 @@ void MapNode::OnClickButtonCall() {
   OpenStarPanel(false);
 }
 
-void MapNode::OpenStarPanel([[maybe_unused]] bool isAuto) {
+void MapNode::OpenStarPanel(bool isAuto) {
   DB::Level_->isNeedAutoPlay = false;
   InitScript::SetOpenLevel(LevelId());
   InitScript::SetOpenLevelNodeInfo(mapNodeInfo);
   InitScript::SetCurrentChapter(LevelId());
+  if (!isAuto && PhysicalMgr::GetPhysical() <= 0) {
+    GUIManager::addPop<BuyLifePanel>();
+    return;
+  }
+  StartPanel& panel = isAuto ? GUIManager::addAutoPop<StartPanel>() : GUIManager::addPop<StartPanel>();
+  panel.show(LevelId(), true);
 }
 
 }  // namespace popcove

@@ -9,6 +9,8 @@
 #include "map/levels/map_node.h"
 #include "map/levels/map_views_holder.h"
 #include "ui/avatar/avatar.h"
+#include "ui/panels/end_panel.h"
+#include "ui/popup/gui_manager.h"
 #include "ui/reward/my_item.h"
 
 namespace popcove {
@@ -89,7 +91,9 @@ void MapScroll::CheckPosition(double position) {
 
 // The map opens at its very top for the last few levels, which is no reason to tell the player that the road ends.
 void MapScroll::ShowEndNotice() {
-  if (!isGameEnd || !movedByPlayer_) return;
+  if (!isGameEnd || !movedByPlayer_ || EndPanel::isShow) return;
+  EndPanel::isShow = true;
+  GUIManager::addPop<EndPanel>();
 }
 
 // The side buttons

@@ -1,0 +1,51 @@
+// Flinging the map from its last level down to its first.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include "data/records/db.h"
+#include "frame_times.h"
+#include "map/levels/map_scroll.h"
+
+namespace popcove {
+namespace {
+
+constexpr int kLastLevel = 300;
+constexpr float kFlingSpeed = 6000;
+
+// Answers the most heap that was in use on the way, in kilobytes.
+double FlingDownTo(playtest::Driver& driver, double position) {
+  MapScroll& scroll = *Object::FindOfType<MapScroll>();
+  std::size_t peak = 0;
+  while (scroll.NormalizedPosition() > position) {
+    scroll.Velocity({0, kFlingSpeed});
+    driver.RunFrames();
+    peak = std::max(peak, mallinfo2().uordblks);
+  }
+  return static_cast<double>(peak) / 1024;
+}
+
+// The budget is 8 ms for any frame, and a heap that does not grow with the pages passed.
+void FlingTheMap(benchmark::State& state) {
+  InOwnProcess(state, [] {
+    playtest::Driver driver;
+    driver.Run(fmt::format("set Other.maxLevel {}", kLastLevel));
+    driver.Run(fmt::format("set Other.openLevel {}", kLastLevel));
+    driver.Launch("main");
+    for (int level = 1; level < kLastLevel; ++level)
+      DB::Level_->SetLevelInfo(level, LevelInfo{.starCount = 3, .isBoxRewards = 1});
+    driver.RunSeconds(2);
+
+    FrameTimes times(driver);
+    const double firstHalf = FlingDownTo(driver, 0.5);
+    const double secondHalf = FlingDownTo(driver, 0);
+    Figures figures = times.Summary();
+    figures["heap_kb_first_half"] = firstHalf;
+    figures["heap_kb_second_half"] = secondHalf;
+    return figures;
+  });
+}
+
+BENCHMARK(FlingTheMap)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace popcove
