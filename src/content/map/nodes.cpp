@@ -54,7 +54,7 @@ MapNode& BuildNode(Object& root, const std::string& waiting, const std::string& 
 
 void BuildBossNode(Object& root) {
   MapNode& node = BuildNode(root, "boss", "boss_passed", "boss_perfect");
-  auto boss = kit::Picture(root, "Boss", {0, -30}, "BossIcon/crab_1", 116).Pivot({0.5f, 0.1f}).Hidden();
+  auto boss = kit::Picture(root, "Boss", {0, -20}, "BossIcon/crab_1", 116).Pivot({0.5f, 0.1f}).Hidden();
   node.bossImage = boss;
   boss.Add<ClipPlayer>(Clip().Rotate("", Swing(-4, 4, 2.4f)).ScaleY("", Swing(1, 1.06f, 2.4f, 2)).Looping());
 }

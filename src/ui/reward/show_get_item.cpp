@@ -66,6 +66,7 @@ void ShowGetItem::showOneItem(RewardMap rewards, RewardItem& icon, std::string s
   addPopMask = false;
   icon.Self().Parent(&Self());
   lsItems = {icon};
+  goldEff->Position(icon.Position());
   _willstate = State::FlyItem;
   Show(std::move(rewards), std::move(source));
   ShowGoldEff();
