@@ -27,9 +27,9 @@ void AddStars(StartPanel& popup, Object& parent) {
 void AddHelpArea(StartPanel& popup, Object& panel) {
   auto area = kit::Card(panel, "Help", {0, -470}, {430, 142}, kit::kBlue).Anchor(kit::kTop).Hidden();
   kit::Number(area, "Caption", {0, 44}, {380, 34}, "Start with a boost!").FontSize(24).Outline(kit::kBlue);
-  popup.helpRootObj = kit::Row(area, "Items", {-84, -14}, 6);
+  popup.helpRootObj = kit::Row(area, "Items", {-88, -14}, 6);
   popup.helpItemPre = Template("HelpItem", BuildHelpItem);
-  popup.helpAdButton = kit::IconButton(area, "HelpAd", {120, -16}, kit::kYellow, "icon/video", "Free", {164, 68});
+  popup.helpAdButton = kit::IconButton(area, "HelpAd", {114, -16}, kit::kYellow, "icon/video", "Free", {164, 68});
 }
 
 void BuildStartPanel(Object& root) {

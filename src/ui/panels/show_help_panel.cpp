@@ -59,7 +59,8 @@ Routine ShowHelpPanel::HandOut(std::vector<GameHelpType> items) {
 void ShowHelpPanel::performClose() {
   BasePop::performClose();
   GameEvent::lsGameHelpType.clear();
-  GameEvent::GameStatus(GameState::WaitAfterClose);
+  // A shot that was still flying when the items were bought may have won the level meanwhile.
+  if (!GameEvent::HasWon()) GameEvent::GameStatus(GameState::WaitAfterClose);
 }
 
 }  // namespace popcove

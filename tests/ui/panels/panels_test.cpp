@@ -1,11 +1,14 @@
 // The panels' cases that need a hand inside the game. The paths that a finger alone can take are scenarios.
 #include "core/scenes/global.h"
+#include "core/scenes/global_master.h"
+#include "core/scenes/startup_tables.h"
 #include "data/records/db.h"
 #include "gameplay/board/board.h"
 #include "gameplay/board/game_event.h"
 #include "gameplay/grid/grid_builder.h"
 #include "gameplay/level/level_data.h"
 #include "support/play_test.h"
+#include "ui/panels/help_items.h"
 #include "ui/panels/item_shop_panel.h"
 #include "ui/panels/random_item_dialog.h"
 #include "ui/panels/start_panel.h"
@@ -88,6 +91,31 @@ TEST_F(PanelsTest, ABonusLevelPaysOnceByItsGoalCount) {
   EXPECT_LE(Held(MyItemType::Gold), 300 + 93);
 }
 
+TEST_F(PanelsTest, QuittingABonusLevelEndsItAsWon) {
+  Enter(16);
+  Global::gBonusLevelShapeId = Global::lsLevelCfgBonusDatas.front().shape;
+  GUIManager::changeScene(SceneTypes::game);
+  Play(R"(wait 3
+          until settled true
+          back
+          wait 0.5
+          tap Home
+          wait 0.5
+          expect texts "Are you sure to quit the bonus level?"
+          tap Yes
+          until popups ["WinPanelBonus"])");
+}
+
+TEST_F(PanelsTest, HelpItemsThatArriveAfterTheWinDoNotResumePlay) {
+  Enter(6);
+  GameEvent::lsGameHelpType = {GameHelpType::Step};
+  GameEvent::GameStatus(GameState::ShowHelp);
+  Play("wait 0.8");
+  GameEvent::GameStatus(GameState::WinProccess);
+  Play("until popups []");
+  EXPECT_EQ(GameEvent::GameStatus(), GameState::WinProccess);
+}
+
 TEST_F(PanelsTest, TheItemShopSellsOnlyWhatCanBePaidFor) {
   Enter(16);
   int bombsWhenTold = 0;
@@ -131,6 +159,20 @@ TEST_F(PanelsTest, AStartPanelWithoutALevelClosesAndLeavesTheMapBe) {
   GUIManager::addPop<StartPanel>();
   Play("wait 0.1\nnot expect popups \"StartPanel\"\nnot expect-event Level_Quit");
   EXPECT_FALSE(GUIManager::IsChangingScene());
+}
+
+using HelpItemTableTest = PlayTest;
+
+// A second power would replace the first in the launcher, and a level with free items never hands help items out.
+TEST_F(HelpItemTableTest, NoLevelOffersItemsThatWouldBeWasted) {
+  Play("launch\nwait 0.1");
+  for (const LevelCfgData& row : Global::lsLevelCfgDatas) {
+    if (row.isHelp == 0) continue;
+    std::vector<GameHelpType> items = ParseHelpItems(row.helpItems);
+    EXPECT_FALSE(items.empty()) << row.level;
+    EXPECT_LE(std::ssize(items) - std::ranges::count(items, GameHelpType::Step), 1) << row.level;
+    EXPECT_FALSE(GlobalMaster::GetFreeMyItemTypes(row.level)) << row.level;
+  }
 }
 
 }  // namespace
