@@ -20,6 +20,7 @@ namespace popcove {
 inline constexpr int kFlyingRewardsOrder = 200;
 inline constexpr int kLoadingOrder = 1000;
 inline constexpr int kNoticeOrder = 1100;
+inline constexpr int kStandInOrder = 1200;
 
 struct SceneBasics {
   Camera& camera;

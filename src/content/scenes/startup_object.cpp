@@ -13,6 +13,7 @@
 #include "gameplay/level/open_level.h"
 #include "meta/ads/ad_manager.h"
 #include "meta/lives/physical_mgr.h"
+#include "meta/stand_ins/house_views.h"
 
 namespace popcove {
 namespace {
@@ -42,6 +43,7 @@ void BuildStartupObject(Object& root) {
   root.Add<GlobalMaster>();
   root.Add<SdkAppAnalytics>();
   BuildAudio(root);
+  HouseViews::PlugUnlessTaken();
   root.AddChild("AdManager").Add<AdManager>();
   root.AddChild("PhysicalMgr").Add<PhysicalMgr>();
   root.AddChild("NotificationMessageManager").Add<NotificationMessageManager>();

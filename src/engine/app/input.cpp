@@ -82,6 +82,7 @@ bool PointerHeld() { return FirstTouch() && !FirstTouch()->ended; }
 bool PointerReleased() { return FirstTouch() && FirstTouch()->ended && !FirstTouch()->cancelled; }
 
 bool KeyPressed(Key key) { return std::ranges::count(State().keys, key) > 0; }
+bool TakeKey(Key key) { return std::erase(State().keys, key) > 0; }
 const std::string& TypedText() { return State().text; }
 float Wheel() { return State().wheel; }
 

@@ -55,6 +55,8 @@ bool PointerHeld();
 bool PointerReleased();
 
 bool KeyPressed(Key key);
+// The same, and nobody who asks later in this frame sees the press.
+bool TakeKey(Key key);
 const std::string& TypedText();
 float Wheel();
 

@@ -9,6 +9,7 @@
 #include "gameplay/board/board.h"
 #include "gameplay/extras/boost_variables.h"
 #include "gameplay/grid/grid_builder.h"
+#include "meta/shop/remove_ads_dialog.h"
 #include "ui/level/menu_manager.h"
 #include "ui/panels/show_help_panel.h"
 
@@ -91,6 +92,7 @@ GameState GameEvent::HandOverFromTutorial() {
   gameStatus = GameState::Playing;
   if (!mainscript::Instance) return GameState::Playing;
   mainscript& board = *mainscript::Instance;
+  if (std::exchange(Global::CheckShowRemoveAdDialog, false)) RemoveAdsDialog::QueueIfDue();
   GameState next = GameState::Playing;
   if (!board.lsFreeItems && lsGameHelpType.empty()) {
     MenuManager::ShowRandomItemDialog();

@@ -9,6 +9,7 @@
 #include "gameplay/level/open_level.h"
 #include "map/main_screen/pages.h"
 #include "map/main_screen/side_buttons.h"
+#include "meta/shop/shop_panel.h"
 #include "ui/popup/gui_manager.h"
 #include "ui/tween/move_actions.h"
 
@@ -71,7 +72,9 @@ void MainSceneBottom::Slide(bool in) {
 
 void MainSceneBottom::OnHomeButtonClick() { GUIManager::changeLayer<MainSceneMapLayer>({}, ShowMapWidgets); }
 
-void MainSceneBottom::OnShopButtonClick() {}
+void MainSceneBottom::OnShopButtonClick() {
+  GUIManager::changeLayer<ShopPanelLayer>({}, [] { MainSceneButtons::showComs({Energy, Gold}); });
+}
 
 void MainSceneBottom::OnIslandButtonClick() {
   GUIManager::changeLayer<MainSceneIslandLayer>({}, [] { MainSceneButtons::showComs({Gold}); });

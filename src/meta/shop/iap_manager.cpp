@@ -1,14 +1,12 @@
 #include "meta/shop/iap_manager.h"
 
-#include <algorithm>
-
 #include "core/scenes/global_master.h"
-#include "core/util/utils.h"
 #include "data/config/data_cfg.h"
 #include "data/records/db.h"
-#include "engine/base/text.h"
 #include "engine/ports/store.h"
 #include "meta/shop/shop_data_manager.h"
+#include "ui/popup/gui_manager.h"
+#include "ui/reward/show_get_item.h"
 
 namespace popcove {
 namespace {
@@ -25,12 +23,17 @@ Store& ReadyStore() {
   return Port<Store>();
 }
 
+std::string RewardTextOf(const cf_shopData& row) {
+  const cf_rewardBox* box = RewardBoxDataManager::getCfg(row.rewardBoxId);
+  return box ? box->reward : "";
+}
+
 }  // namespace
 
 std::string IAPManager::GetPriceText(const std::string& productId) { return ReadyStore().PriceText(productId); }
 
 bool IAPManager::Buy(const std::string& productId, std::string srcTag, BuyCall buyEndCall, BuyCall buyGotItemsEndCall) {
-  if (!ReadyStore().Purchase(productId, &IAPManager::buyResult)) return false;
+  if (display || !ReadyStore().Purchase(productId, &IAPManager::buyResult)) return false;
   _srcTag = std::move(srcTag);
   _buyEndCall = std::move(buyEndCall);
   _buyGotItemsEndCall = std::move(buyGotItemsEndCall);
@@ -46,16 +49,14 @@ void IAPManager::buyResult(const PurchaseResult& result) {
 }
 
 void IAPManager::Grant(const cf_shopData& row, const std::string& transactionId) {
-  std::string rewardText = fmt::format("0,{}", DB::Other_->PigBankGold());
-  if (static_cast<ShopItemType>(row.type) != ShopItemType::GoldPig) {
-    auto box = std::ranges::find(DataCfg::cf_rewardBoxList, row.rewardBoxId, &cf_rewardBox::id);
-    rewardText = box == DataCfg::cf_rewardBoxList.end() ? "" : box->reward;
-  }
-  for (std::string_view piece : Split(rewardText, '|')) {
-    std::vector<int> pair = Utils::strSplit2Int(piece, ',');
-    if (pair.size() >= 2) DB::User_->changeItem(static_cast<MyItemType>(pair[0]), pair[1], _srcTag);
-  }
-  std::exchange(_buyGotItemsEndCall, nullptr)(true, &row);
+  const bool isPiggyBank = TypeOf(row) == ShopItemType::GoldPig;
+  const std::string rewardText = isPiggyBank ? fmt::format("0,{}", DB::Other_->PigBankGold()) : RewardTextOf(row);
+  auto handedOver = [done = std::exchange(_buyGotItemsEndCall, nullptr), bought = &row] {
+    display = nullptr;
+    done(true, bought);
+  };
+  display = GUIManager::addPop<ShowGetItem>(Unowned(handedOver));
+  display->Show(ParseRewards(rewardText), _srcTag, RewardBoxType::NONE, {}, !isPiggyBank);
   GlobalMaster::LogEventTrack("Shopping_Commodity_Reward", {{"ProductId", row.ProductID_Google},
                                                             {"IsNew", GlobalMaster::IsNew()},
                                                             {"TransactionID", transactionId},

@@ -6,6 +6,7 @@
 
 namespace popcove {
 
+class ShowGetItem;
 struct cf_shopData;
 struct PurchaseResult;
 
@@ -31,6 +32,7 @@ class IAPManager {
   static inline std::string _srcTag;
   static inline BuyCall _buyEndCall;
   static inline BuyCall _buyGotItemsEndCall;
+  static inline Ref<ShowGetItem> display;  // the purchase stays open until this has handed it over
 };
 
 }  // namespace popcove

@@ -8,6 +8,8 @@
 
 namespace popcove {
 
+inline ShopItemType TypeOf(const cf_shopData& row) { return static_cast<ShopItemType>(row.type); }
+
 // Look-ups in the catalogue. Each answers the first row that matches, or null.
 class ShopDataManager {
  public:

@@ -11,6 +11,7 @@
 #include "engine/widgets/button.h"
 #include "gameplay/board/board.h"
 #include "gameplay/level/level_data.h"
+#include "meta/shop/remove_ads_dialog.h"
 #include "ui/popup/gui_manager.h"
 #include "ui/popup/pop_mask.h"
 
@@ -18,6 +19,7 @@ namespace popcove {
 namespace {
 
 constexpr float kBackdropFadeTime = 0.2f;
+constexpr double kRemoveAdsDelay = 1;
 
 const char* Verdict(bool passed) { return passed ? "True" : "False"; }
 
@@ -96,6 +98,8 @@ void BasePop::backMainScene() {
   Global::gBonusLevelShapeId = 0;
   GUIManager::changeScene(SceneTypes::main);
 }
+
+void BasePop::ShowRemoveAdDialog() { GlobalMaster::instance->After(kRemoveAdsDelay, RemoveAdsDialog::QueueIfDue); }
 
 void BasePop::Track(const std::string& event) const {
   GlobalMaster::LogEventTrack(event, {{"LevelId", DB::Other_->MaxLevel()},

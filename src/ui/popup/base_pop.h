@@ -46,6 +46,8 @@ class BasePop : public Component {
   void addAnim(const std::string& name);
   // Leaves the level. Outside one it does nothing.
   static void backMainScene();
+  // A second from now, if the offer is due.
+  static void ShowRemoveAdDialog();
 
   // Raised once the popup has left the manager's lists.
   Event<> onCloseAction;
