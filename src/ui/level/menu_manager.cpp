@@ -5,6 +5,7 @@
 #include "gameplay/board/game_event.h"
 #include "gameplay/level/level_data.h"
 #include "meta/lives/physical_mgr.h"
+#include "meta/shop/shop_panel.h"
 #include "ui/level/pre_play_banner.h"
 #include "ui/panels/pre_failed_panel.h"
 #include "ui/panels/random_item_dialog.h"
@@ -51,6 +52,10 @@ void MenuManager::ShowRandomItemDialog() {
     Global::SetItemStartType("None");
   }
   RandomItemDialog::LevelAccumulation();
+}
+
+void MenuManager::AutoShowShopOrGoldPig(ShopOpenType reason, const Action& closeAction) {
+  GUIManager::addPop<ShopPanel>(closeAction).show(reason);
 }
 
 void MenuManager::OnStatusChanged(GameState status) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/types/shop_types.h"
 #include "engine/scene/object.h"
 #include "gameplay/board/game_state.h"
 
@@ -10,6 +11,9 @@ class MenuManager final : public Component {
  public:
   // Its own object, under which the win's fireworks go.
   static inline Ref<Object> menuTrans;
+
+  // Opens the best offer for a player who is short of gold.
+  static void AutoShowShopOrGoldPig(ShopOpenType reason, const Action& closeAction = {});
 
   // At the start of a level that has no help items of its own.
   static void ShowRandomItemDialog();
