@@ -10,7 +10,6 @@ namespace {
 class HouseViewsTest : public PlayTest {
  protected:
   HouseViewsTest() {
-    Play("set Other.maxLevel 39");
     Plug<AdViews>(nullptr);
     Plug<StoreViews>(nullptr);
   }
@@ -31,17 +30,23 @@ TEST_F(HouseViewsTest, TheVideoPaysOnlyWhenWatchedToItsEnd) {
 }
 
 TEST_F(HouseViewsTest, TheInterstitialOutlastsAChangeOfSceneAndTheBannerLeavesTheBoostersFree) {
-  Play("launch main\nwait 0.5\npause 14401");
+  Play("set Other.maxLevel 39\nlaunch main\nwait 0.5\npause 14401");
   GUIManager::changeScene(SceneTypes::game);
   Play(R"(until scene "game"
           tap Continue
+          until status "Playing"
+          until popups []
           until texts "Pop your way to paradise!")");
-  const Rect banner = Object::Find("Banner(Clone)/Card")->WorldRect();
-  EXPECT_GT(Object::Find("BombButton")->WorldRect().min.y, banner.max.y);
+  const Object* banner = Object::Find("Banner(Clone)/Card");
+  const Object* booster = Object::Find("BombButton");
+  ASSERT_TRUE(banner);
+  ASSERT_TRUE(booster);
+  EXPECT_GT(booster->WorldRect().min.y, banner->WorldRect().max.y);
 }
 
 TEST_F(HouseViewsTest, TheSheetSellsOnlyWhatIsConfirmed) {
   Play(R"(launch main
+          until buttons "Shop"
           tap ButtonShop
           until buttons "$1.99"
           tap $1.99

@@ -86,9 +86,9 @@ TEST_F(ShopTest, BuyingTheAdsAwayClosesTheOfferAndTakesTheirRowOffTheShelves) {
           until popups []
           expect User.items.RemoveAd 1
           tap ButtonShop
-          until texts "Admiral Pack"
-          wait 0.5
-          not expect texts "$3.99")");
+          wait 2)");
+  EXPECT_TRUE(Object::Find("ShopItemPack(Clone)"));
+  EXPECT_FALSE(Object::Find("ShopItemRemoveAd(Clone)"));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@ namespace popcove {
 namespace {
 
 constexpr float kRowWidth = 560;
-constexpr float kLowRow = 132;
+constexpr float kLowRow = 128;
 constexpr float kPackRow = 276;
 
 // Gives the row its card and, at that height, its price.
@@ -20,7 +20,7 @@ ShopItem& BuildRow(Object& root, float height, const kit::Tone& tone, float pric
   return item;
 }
 
-Object& BuildGoldCell(Object& root, Vec2 position) {
+kit::Piece<> BuildGoldCell(Object& root, Vec2 position) {
   auto cell = kit::Group(root, "Gold", position);
   kit::Picture(cell, "icon", {-66, 0}, "item/gold", 50);
   kit::Title(cell, "count", {28, 1}, {132, 52}).FontSize(36).Aligned(Align::Left);
@@ -40,7 +40,7 @@ void BuildPackRow(Object& root) {
   item.iconImage = kit::Picture(root, "Icon", {-184, -20}, "ShopIcon/pack_1", 172);
   item.itemContent = kit::Row(kit::Inset(root, "Well", {84, 20}, {356, 104}), "Items", {}, 2);
   item.itemCell = Template("Item", BuildItemCell);
-  item.goldCell = BuildGoldCell(root, {-4, -74});
+  item.goldCell = BuildGoldCell(root, {-10, -74}).Scale(0.88f);
 
   auto noAds = kit::Pill(root, "NoAds", {184, 100}, {156, 42});
   kit::Picture(noAds, "Icon", {-62, 0}, "item/remove_ads", 56);
@@ -49,7 +49,7 @@ void BuildPackRow(Object& root) {
 }
 
 void BuildGoldRow(Object& root) {
-  auto& item = BuildRow(root, kLowRow, kit::kYellow, 0);
+  auto& item = BuildRow(root, kLowRow, kit::kCream, 0);
   item.iconImage = kit::Picture(root, "Icon", {-206, 6}, "ShopIcon/gold_1", 118);
   item.nameText = kit::Heading(root, "Name", {-34, 32}, {210, 36}).FontSize(25).Aligned(Align::Left);
   item.goldCell = BuildGoldCell(root, {-50, -14});

@@ -12,6 +12,7 @@
 #include "gameplay/board/game_event.h"
 #include "gameplay/level/level_data.h"
 #include "meta/ads/ad_manager.h"
+#include "ui/level/menu_manager.h"
 #include "ui/panels/show_help_panel.h"
 #include "ui/tween/tween_mgr.h"
 
@@ -79,6 +80,7 @@ void AdMoves::OnAdButtonClick() {
     return AdManager::instance->ShowRewardedVideo({this, onAnswer}, "AdMoveButton");
   }
   if (DB::User_->changeItem(MyItemType::Gold, -needGold, "GoldMoveBuy")) return DoAddMove();
+  MenuManager::AutoShowShopOrGoldPig(ShopOpenType::AddMove);
 }
 
 void AdMoves::DoAddMove() {

@@ -5,6 +5,7 @@
 #include "engine/widgets/button.h"
 #include "gameplay/level/open_level.h"
 #include "map/levels/map_event.h"
+#include "meta/shop/shop_panel.h"
 #include "ui/panels/setting_panel.h"
 #include "ui/popup/gui_manager.h"
 #include "ui/tween/move_actions.h"
@@ -30,11 +31,14 @@ void MainSceneButtons::OnDisable() {
 
 void MainSceneButtons::Start() {
   instance = this;
+  shopButton->onClick.Add(shopButtonClick);
   settingButton->onClick.Add(settingButtonClick);
   mapEventListener->response.Add({this, &MainSceneButtons::OnMapMove});
   OnLevelChangeResetButtons();
   rightButtonsLocalPosition = rightButtons->LocalPosition();
 }
+
+void MainSceneButtons::shopButtonClick() { GUIManager::addPop<ShopPanel>().show(ShopOpenType::Click); }
 
 void MainSceneButtons::showComs(const std::vector<ComType>& shown) {
   if (!instance) return;

@@ -40,6 +40,7 @@ class MainSceneButtons final : public BaseLayerPlugin {
   void OnDisable() override;
 
   static void settingButtonClick();
+  static void shopButtonClick();
   void OnMapMove(bool show);
 
   Vec2 rightButtonsLocalPosition;

@@ -5,6 +5,7 @@
 #include "engine/widgets/button.h"
 #include "meta/ads/ad_manager.h"
 #include "meta/lives/physical_mgr.h"
+#include "ui/level/menu_manager.h"
 #include "ui/panels/level_report.h"
 #include "ui/panels/start_panel.h"
 #include "ui/popup/gui_manager.h"
@@ -28,7 +29,9 @@ void BuyLifePanel::setup() {
 
 void BuyLifePanel::OnBuyButtonClick() {
   close();
-  if (!DB::User_->changeItem(MyItemType::Gold, -buyFullLivesGlod)) return;
+  if (!DB::User_->changeItem(MyItemType::Gold, -buyFullLivesGlod)) {
+    return MenuManager::AutoShowShopOrGoldPig(ShopOpenType::BuyLife);
+  }
   PhysicalMgr::instance->AddPhysicalMore(buyLives);
   ReportLivesAdded();
 }

@@ -7,6 +7,7 @@
 #include "engine/draw/image.h"
 #include "engine/draw/label.h"
 #include "engine/widgets/button.h"
+#include "ui/level/menu_manager.h"
 #include "ui/panels/level_report.h"
 #include "ui/popup/gui_manager.h"
 #include "ui/reward/my_item.h"
@@ -35,7 +36,9 @@ void ItemShopPanel::InitUI() {
 
 void ItemShopPanel::OnBuyButtonClick() {
   auto type = static_cast<MyItemType>(itemShopData->ItemType);
-  if (!DB::User_->changeItem(MyItemType::Gold, -itemShopData->Price, NameOf(type))) return;
+  if (!DB::User_->changeItem(MyItemType::Gold, -itemShopData->Price, NameOf(type))) {
+    return MenuManager::AutoShowShopOrGoldPig(ShopOpenType::GameItem);
+  }
   GlobalMaster::LogEventTrack("Item_Buy", {{"LevelId", PlayedLevel()}, {"ItemType", NameOf(type)}});
   buySuccess();
   GUIManager::addPop<ShowGetItem>().Show({{type, itemShopData->Count}}, "ItemBuyInLevel");

@@ -17,6 +17,7 @@
 #include "gameplay/grid/grid_builder.h"
 #include "gameplay/level/level_data.h"
 #include "meta/ads/ad_manager.h"
+#include "ui/level/menu_manager.h"
 #include "ui/panels/help_items.h"
 #include "ui/panels/level_report.h"
 
@@ -99,7 +100,10 @@ Routine PreFailedPanel::RevealCloseButton() {
 }
 
 void PreFailedPanel::OnBuyButtonClick() {
-  if (!DB::User_->changeItem(MyItemType::Gold, -needGold, "GoldRevive")) return;
+  if (!DB::User_->changeItem(MyItemType::Gold, -needGold, "GoldRevive")) {
+    HideCloseButton();
+    return MenuManager::AutoShowShopOrGoldPig(ShopOpenType::GameFail, {this, &PreFailedPanel::SetCloseButtonShow});
+  }
   if (gameHelpType != GameHelpType::None) GameEvent::lsGameHelpType.push_back(gameHelpType);
   Revive(Global::pConfigurer->nPreFailedBuyMoves, "Coins", Global::LevelFailTimes);
 }
