@@ -24,7 +24,8 @@ double FlingDownTo(playtest::Driver& driver, double position) {
   return static_cast<double>(peak) / 1024;
 }
 
-// The budget is 8 ms for any frame, and a heap that does not grow with the pages passed.
+// The budget is 8 ms for any frame, and a heap that does not grow with the pages passed. The heap is
+// reported for each third of the road.
 void FlingTheMap(benchmark::State& state) {
   InOwnProcess(state, [] {
     playtest::Driver driver;
@@ -36,11 +37,10 @@ void FlingTheMap(benchmark::State& state) {
     driver.RunSeconds(2);
 
     FrameTimes times(driver);
-    const double firstHalf = FlingDownTo(driver, 0.5);
-    const double secondHalf = FlingDownTo(driver, 0);
-    Figures figures = times.Summary();
-    figures["heap_kb_first_half"] = firstHalf;
-    figures["heap_kb_second_half"] = secondHalf;
+    Figures figures;
+    for (int third = 1; third <= 3; ++third)
+      figures[fmt::format("heap_kb_{}", third)] = FlingDownTo(driver, 1 - third / 3.0);
+    for (const auto& [name, value] : times.Summary()) figures[name] = value;
     return figures;
   });
 }

@@ -32,6 +32,12 @@ void MapElementNode::Init(const cf_mapNodeInfo& node, const cf_mapElement& eleme
   InitReceiveTime(false);
 }
 
+// Their callbacks refer back to the decoration, which would keep it in memory for as long as the scene.
+void MapElementNode::OnDestroy() {
+  imageBg = imageBg1 = imageBg2 = nullptr;
+  getRewardButton = nullptr;
+}
+
 void MapElementNode::CreateImage() {
   if (std::exchange(isCreateImage, true)) return;
   for (const auto& [image, suffix] : {std::pair{imageBg, "_a"}, {imageBg1, "_c"}, {imageBg2, "_c"}}) {

@@ -24,6 +24,7 @@ class MapElementNode final : public Component {
  private:
   void Start() override { CreateImage(); }
   void Update() override;
+  void OnDestroy() override;
   void CreateImage();
   void OnImageLoaded();
   Routine SetElementSpriteByStar(int stars, bool withEffect);

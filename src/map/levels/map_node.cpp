@@ -83,6 +83,12 @@ void MapNode::OnEnable() {
   if (hasStarted_ && LevelId() < DB::Level_->openLevelId) StartRoutine(ShowStars());
 }
 
+// The button and the page refer back to the node, which would keep all three in memory for as long as the scene.
+void MapNode::OnDestroy() {
+  clickButton = nullptr;
+  OnSelect = nullptr;
+}
+
 void MapNode::Show() {
   isLock = MapGlobal::BestLevel() < LevelId();
   if (!IsLevelNode(mapNodeInfo, LevelId())) return;

@@ -41,6 +41,7 @@ class MapNode final : public IMapNode {
  private:
   void Start() override;
   void OnEnable() override;
+  void OnDestroy() override;
   void AddGiftBox(MapPage& page);
   void AddElement(Object& slot);
   bool Is(NodeTypeEnum type) const { return mapNodeInfo.nodeType == static_cast<int>(type); }
