@@ -130,7 +130,7 @@ TEST_F(PanelsTest, TheItemShopSellsOnlyWhatCanBePaidFor) {
   GUIManager::addPop<ItemShopPanel>().SetItemType(MyItemType::Bomb, nullptr);
   Play(R"(wait 0.5
           tap 300
-          expect popups "ItemShopPanel")");
+          expect popups ["ItemShopPanel", "ShopPanel"])");
   EXPECT_EQ(Held(MyItemType::Bomb), 6);
   EXPECT_EQ(Held(MyItemType::Gold), 0);
 }
