@@ -1,6 +1,7 @@
 // The counters along the top of the main screen, and the columns of buttons down its sides.
 #include "map/main_screen/side_buttons.h"
 
+#include "content/activities/activity_pieces.h"
 #include "content/avatar/portrait.h"
 #include "content/kit/kit.h"
 #include "content/main_screen/side_button.h"
@@ -37,6 +38,8 @@ void BuildSideButtons(Object& root) {
   Object& left = BuildColumn(root, "Left", kit::kTopLeft);
   Object& right = BuildColumn(root, "Right", kit::kTopRight);
   layer.rightButtons = right;
+  TournamentButton(left);
+  FlowerButton(left);
 
   auto top = kit::Cover(root, "Top");
   using Kind = HeadInfo::RedCheckType;

@@ -1,6 +1,7 @@
 // The way into a level. What is in it keeps to the top or the bottom, since help items make the panel taller.
 #include "ui/panels/start_panel.h"
 
+#include "content/activities/activity_pieces.h"
 #include "content/panels/panel_parts.h"
 
 namespace popcove {
@@ -56,6 +57,7 @@ void BuildStartPanel(Object& root) {
   popup.restartLook = restart;
 
   AddHelpArea(popup, panel);
+  TournamentButton(panel, true).Anchor(kit::kTop).At({0, 108}).Scale(1 / kPanelScale);
   auto play = kit::Button(Beckoning(panel, {0, 114}).Anchor(kit::kBottom), "Play", {}, kit::kGreen, "Play", {280, 92});
   popup.startButton = play;
   popup.startButtonText = play.label;

@@ -1,7 +1,9 @@
 // The celebrations: a won level, a won bonus level, and the end of the map.
+#include "content/activities/activity_pieces.h"
 #include "content/panels/panel_parts.h"
 #include "engine/anim/clip_player.h"
 #include "engine/particles/particle_system.h"
+#include "meta/activities/flower.h"
 #include "ui/panels/end_panel.h"
 #include "ui/panels/win_panel.h"
 #include "ui/panels/win_panel_bonus.h"
@@ -86,7 +88,7 @@ Ref<Object> StampedStar(Object& panel, Vec2 position, float side, float tilt) {
 }
 
 void AddWinButtons(WinPanel& popup, Object& panel) {
-  auto next = kit::Button(Beckoning(panel, {0, -272}), "Next", {}, kit::kGreen, "Next", {360, 108});
+  auto next = kit::Button(Beckoning(panel, {0, 126}).Anchor(kit::kBottom), "Next", {}, kit::kGreen, "Next", {360, 108});
   PopIn(next.Hidden());
   popup.nextButton = next;
   popup.nextTextObj = next.label;
@@ -108,17 +110,21 @@ void BuildWin(Object& root) {
   popup.FrieworkObj = Fireworks(root).Hidden();
   auto panel = kit::Panel(root, {620, 810}, " ");
   popup.levelText = panel.title;
-  kit::Glow(panel, "Glow", {0, 215}, 400);
-  kit::Heading(panel, "Verdict", {0, 80}, {500, 60}, "Level Complete!").FontSize(48);
+  // The flower event makes the panel taller, between the result and the buttons.
+  auto result = kit::Group(panel, "Result", {0, -405}).Anchor(kit::kTop);
+  kit::Glow(result, "Glow", {0, 215}, 400);
+  kit::Heading(result, "Verdict", {0, 80}, {500, 60}, "Level Complete!").FontSize(48);
 
-  auto well = kit::Inset(panel, "Well", {0, -82}, {500, 236});
+  auto well = kit::Inset(result, "Well", {0, -82}, {500, 236});
   Mascot(well, {-140, -100}, Mood::Cheering, 0.85f);
-  kit::Heading(well, "Caption", {100, 52}, {260, 44}, "Score").Tint(kit::kSoftInk);
-  auto plate = kit::Pill(well, "Plate", {100, -22}, {260, 88});
+  kit::Heading(well, "Caption", {100, 74}, {260, 44}, "Score").Tint(kit::kSoftInk);
+  auto plate = kit::Pill(well, "Plate", {100, 4}, {260, 88});
   popup.score = kit::Number(plate, "Score", {}, {236, 76}, "0").FontSize(56);
+  TournamentCredit(well, {100, -78});
+  popup.flower = FlowerCard(panel, {0, 314}, false).Anchor(kit::kBottom).Scale(0.755f).Hidden();
 
-  popup.stars = {StampedStar(panel, {-168, 196}, 150, 14), StampedStar(panel, {0, 224}, 186, 0),
-                 StampedStar(panel, {168, 196}, 150, -14)};
+  popup.stars = {StampedStar(result, {-168, 196}, 150, 14), StampedStar(result, {0, 224}, 186, 0),
+                 StampedStar(result, {168, 196}, 150, -14)};
   AddWinButtons(popup, panel);
 }
 

@@ -10,6 +10,10 @@ class BattleData {
  public:
   static void reset() { collectBalls.clear(); }
   static void BallStatistics(ItemColor col) { ++collectBalls[col]; }
+  // Credits a won level to the tournament.
+  static void flush();
+  // What a win would bring the tournament now.
+  static int GetBubbleCollectCount();
 
   static inline OrderedMap<ItemColor, int> collectBalls;
 };

@@ -7,6 +7,7 @@
 #include "core/scenes/global_master.h"
 #include "data/records/db.h"
 #include "gameplay/level/palette.h"
+#include "meta/activities/activity_store.h"
 
 namespace popcove {
 namespace {
@@ -37,6 +38,7 @@ void InitScript::SetOpenLevel(int level) {
     DB::Level_->isMaxLevelChange = true;
     GlobalMaster::UserSet({{"MaxLevel", level}});
     OnLevelChange.Raise();
+    DBActivity::ins().ReCheckActivity();
   }
   DB::Other_->OpenLevel(level);
 }

@@ -4,6 +4,7 @@
 #include "map/main_screen/bottom_bar.h"
 #include "map/main_screen/pages.h"
 #include "map/main_screen/side_buttons.h"
+#include "meta/activities/activity_store.h"
 #include "ui/popup/gui_manager.h"
 
 namespace popcove {
@@ -16,6 +17,7 @@ void MainScene::Start() {
   GUIManager::changeLayer<MainSceneMapLayer>();
   GUIManager::addLayerPlugin<MainSceneButtons>();
   GUIManager::addLayerBottom<MainSceneBottom>();
+  DBActivity::ins();
 }
 
 }  // namespace popcove

@@ -3,6 +3,7 @@
 #include "core/scenes/global.h"
 #include "gameplay/board/board.h"
 #include "gameplay/board/game_event.h"
+#include "gameplay/level/battle_data.h"
 #include "gameplay/level/level_data.h"
 #include "meta/lives/physical_mgr.h"
 #include "meta/shop/shop_panel.h"
@@ -70,6 +71,7 @@ void MenuManager::OnStatusChanged(GameState status) {
       GUIManager::addPop<SettingPanel>().show(SceneTypes::game);
       break;
     case GameState::WinMenu:
+      BattleData::flush();
       GUIManager::addPop<WinPanel>();
       RandomItemDialog::isLastGameFail = false;
       break;

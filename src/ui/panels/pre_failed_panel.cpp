@@ -20,6 +20,7 @@
 #include "ui/level/menu_manager.h"
 #include "ui/panels/help_items.h"
 #include "ui/panels/level_report.h"
+#include "ui/panels/quit_panel_collect_bubbles.h"
 
 namespace popcove {
 namespace {
@@ -69,7 +70,7 @@ void PreFailedPanel::InitUI() {
 
   buyButton->onClick.Add({this, &PreFailedPanel::OnBuyButtonClick});
   adButton->onClick.Add({this, &PreFailedPanel::OnAdButtonClick});
-  CloseOn(closeButton);
+  closeButton->onClick.Add({this, &PreFailedPanel::GiveUp});
   SetCloseButtonShow();
 }
 
@@ -130,6 +131,8 @@ void PreFailedPanel::Revive(int moves, const char* reviveType, int reviveNums) {
                                                {"BubblesLeft", BubblesLeft()}});
   GameEvent::GameStatus(GameState::Revive);
 }
+
+void PreFailedPanel::GiveUp() { QuitPanelCollectBubbles::AskBefore({this, &BasePop::close}); }
 
 void PreFailedPanel::performClose() {
   BasePop::performClose();

@@ -11,6 +11,7 @@ class Label;
 // Offers more moves, for gold or a video, when they have run out. Closing it gives the level up.
 class PreFailedPanel final : public BasePop {
  public:
+  void onBackKey() override { GiveUp(); }
   void OnBuyButtonClick();
   void OnAdButtonClick();
   // Hides the close button, and lets it fade back in after a while.
@@ -31,6 +32,7 @@ class PreFailedPanel final : public BasePop {
   void setup() override;
   void performClose() override;
 
+  void GiveUp();
   void InitUI();
   void SetHelpItem();
   void HideCloseButton();

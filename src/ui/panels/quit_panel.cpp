@@ -4,6 +4,7 @@
 #include "data/records/db.h"
 #include "engine/widgets/button.h"
 #include "ui/panels/level_report.h"
+#include "ui/panels/quit_panel_collect_bubbles.h"
 
 namespace popcove {
 
@@ -14,7 +15,9 @@ void QuitPanel::setup() {
   ShowNodeLook();
 }
 
-void QuitPanel::OnOkButtonClick() {
+void QuitPanel::OnOkButtonClick() { QuitPanelCollectBubbles::AskBefore({this, &QuitPanel::Leave}); }
+
+void QuitPanel::Leave() {
   ReportLifeUsed(DB::Other_->OpenLevel(), "Quit");
   Global::StartLevelType = GameStartType::Restart;
   isBack2Main = true;

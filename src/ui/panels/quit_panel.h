@@ -16,6 +16,7 @@ class QuitPanel final : public LevelPanel {
  private:
   void setup() override;
   bool isCloseToMainScene() override { return isBack2Main; }
+  void Leave();
 
   bool isBack2Main = false;
 };

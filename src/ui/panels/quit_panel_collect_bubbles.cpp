@@ -1,11 +1,24 @@
 #include "ui/panels/quit_panel_collect_bubbles.h"
 
+#include "core/media/res_manager.h"
+#include "engine/draw/image.h"
 #include "engine/draw/label.h"
 #include "engine/widgets/button.h"
+#include "gameplay/level/battle_data.h"
+#include "meta/activities/activity_store.h"
+#include "ui/popup/gui_manager.h"
 
 namespace popcove {
 
+void QuitPanelCollectBubbles::AskBefore(Action leave) {
+  int count = BattleData::GetBubbleCollectCount();
+  if (count <= 0) return leave();
+  GUIManager::addPop<QuitPanelCollectBubbles>().Show(count, std::move(leave));
+}
+
 void QuitPanelCollectBubbles::setup() {
+  const ActivityBubbleData& tournament = DBActivity::ins().bubbleCollect;
+  if (tournament.tarCfg) icon->Picture(ResManager::getBubbleCollectIcon(tournament.TargetColor(), false));
   okButton->onClick.Add({this, &QuitPanelCollectBubbles::OnOkButtonClick});
   CloseOn(noButton);
   CloseOn(closeButton);

@@ -11,6 +11,9 @@ class Label;
 // player confirms.
 class QuitPanelCollectBubbles final : public BasePop {
  public:
+  // Asks first if there is anything to lose, and otherwise leaves at once.
+  static void AskBefore(Action leave);
+
   void Show(int count, Action confirm);
   void OnOkButtonClick();
 

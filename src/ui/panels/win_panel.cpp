@@ -13,6 +13,8 @@
 #include "gameplay/grid/grid_builder.h"
 #include "gameplay/level/level_data.h"
 #include "gameplay/level/open_level.h"
+#include "meta/activities/activity_store.h"
+#include "meta/activities/flower.h"
 #include "meta/ads/ad_manager.h"
 #include "ui/panels/level_panel.h"
 #include "ui/panels/level_report.h"
@@ -27,6 +29,7 @@ constexpr float kOpeningPause = 0.3f;
 constexpr float kStampTime = 0.3f;
 constexpr float kCountTime = 1.2f;
 constexpr float kDeclineDelay = 2;
+constexpr float kRoomForFlower = 240;
 constexpr float kDifficultyDrop = 2;
 // Up to here one level follows another without map, start panel or life.
 constexpr int kLastOpeningLevel = 5;
@@ -40,12 +43,21 @@ void WinPanel::setup() {
   ++Global::LevelWinTotalTimes;
   starCount = grid.stars;
   scoreCount = grid.Score();
+  ShowFlowerIfOpen();
   SaveLevelInfo(level);
   levelText->Text(LevelTitle(level));
   CountTowardsGoldOffer(level);
   GlobalMaster::LogEventTrack("Level_End", LevelWonReport(level, LevelData::ModeType));
   StartRoutine(StampStars());
   StartRoutine(CountScore());
+}
+
+void WinPanel::ShowFlowerIfOpen() {
+  if (!DBActivity::ins().flower.isOpen) return;
+  flower->Active(true);
+  Object& panel = *flower->Self().Parent();
+  panel.Size(panel.Size() + Vec2{0, kRoomForFlower});
+  flower->init();
 }
 
 void WinPanel::SaveLevelInfo(int level) {
@@ -74,7 +86,8 @@ Routine WinPanel::StampStars() {
     stars[i]->Get<Image>()->Enabled(true);
   }
   FrieworkObj->Active(true);
-  InitUI();
+  // A flower that was never shown has not grown, and calls back at once.
+  flower->setGrow({this, &WinPanel::InitUI});
   OpenNextLevel();
 }
 

@@ -6,6 +6,7 @@
 
 namespace popcove {
 
+class FlowerCom;
 class Label;
 
 // Ends a won level: stores the result, stamps the stars, opens the next level, and now and then offers gold for a
@@ -17,6 +18,7 @@ class WinPanel final : public BasePop {
   void OnAdGetGoldButtonClick();
 
   std::array<Ref<Object>, 3> stars;
+  Ref<FlowerCom> flower;  // hidden at first; its parent grows to hold it
   Ref<Label> score;
   Ref<Label> getGoldText;
   Ref<Label> levelText;
@@ -32,6 +34,7 @@ class WinPanel final : public BasePop {
   void performClose() override;
   void OnApplicationQuit() override;
 
+  void ShowFlowerIfOpen();
   void SaveLevelInfo(int level);
   void CountTowardsGoldOffer(int level);
   Routine StampStars();
