@@ -20,6 +20,7 @@ void BuildRankRow(Object& root) {
   row.ImageHead = kit::Picture(root, "ImageHead", {-148, 4}, "white", 64);
   row.descTxt = kit::Heading(root, "desc", {-18, 4}, {168, 40}).FontSize(27).Aligned(Align::Left);
   row.descTxt->Wrap(false);
+  row.descTxt->ColorTags(false);
   row.imageBox = kit::Picture(root, "ImageBox", {100, 5}, "RewardBoxIcon/boxGoldOn", 60);
   auto score = kit::Pill(root, "score", {202, 3}, {104, 46});
   row.icon = kit::Picture(score, "ImageTarget", {-46, 0}, "BubbleCollectIcon/BLUE2", 50);

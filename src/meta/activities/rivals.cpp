@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "core/types/items.h"
 #include "core/util/list_extend.h"
 #include "data/config/data_cfg.h"
-#include "data/records/db.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "meta/activities/activity_store.h"
+#include "ui/avatar/avatar.h"
 
 namespace popcove {
 namespace {
@@ -21,8 +22,7 @@ std::vector<int> AllHeads() {
 }
 
 BubbleCollectRankData PlayerEntry(int score) {
-  const std::string& name = DB::User_->Name();
-  return {.isRobot = false, .head = DB::User_->Head(), .name = name.empty() ? "Guest" : name, .score = score};
+  return {.isRobot = false, .head = Avatar::Shown(MyItemType::Head), .name = Avatar::ShownName(), .score = score};
 }
 
 }  // namespace
