@@ -54,7 +54,7 @@ void BuildWardrobe(Object& root) {
 
   auto stage = kit::Picture(panel, "Stage", {0, 130}, "avatar/stage");
   kit::Rays(stage, "Rays", {0, 20}, 380).Alpha(0.6f);
-  auto equip = kit::Button(stage, "Equip", {188, -156}, kit::kGreen, "Equip", {170, 76});
+  auto equip = kit::Button(stage, "Equip", {200, -160}, kit::kGreen, "Equip", {152, 74});
   popup.buyBtn = equip.Hidden();
   popup.buyTxt = equip.label;
   popup.equipName = kit::Heading(panel, "EquipName", {0, -112}, {540, 52}).FontSize(42);

@@ -40,6 +40,10 @@ TEST_F(MainScreenTest, EachPageShowsItsOwnWidgetsOnceItHasOpened) {
   EXPECT_EQ(Page(), "MainSceneIslandLayer(Clone)");
   EXPECT_EQ(Shown(), Groups{Gold});
 
+  Play("tap ButtonShop\nwait 1");
+  EXPECT_EQ(Page(), "ShopPanelLayer(Clone)");
+  EXPECT_EQ(Shown(), (Groups{Energy, Gold}));
+
   Play("tap ButtonHome\nwait 1");
   EXPECT_EQ(Page(), "MainSceneMapLayer(Clone)");
   EXPECT_EQ(Shown(), onTheMap);

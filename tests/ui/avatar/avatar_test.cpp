@@ -1,6 +1,10 @@
 #include "ui/avatar/avatar.h"
 
 #include "core/scenes/base_scene.h"
+#include "core/util/table.h"
+#include "data/config/feature_tables.h"
+#include "data/config/map_node_info.h"
+#include "data/config/reward_boxes.h"
 #include "data/records/db.h"
 #include "engine/anim/rig.h"
 #include "engine/draw/image.h"
@@ -32,6 +36,21 @@ TEST_F(AvatarTest, AnUnknownIdIsShownAsTheNearestOfItsOwnKind) {
   EXPECT_EQ(Avatar::NearestId(Head, 304), 401);
   EXPECT_EQ(Avatar::NearestId(Cloth, 301), 204);
   EXPECT_EQ(Avatar::NearestId(Launcher, INT_MIN), 301);
+}
+
+TEST_F(AvatarTest, WhatIsNotOwnedAtFirstIsInTheGiftBoxThatItsHintNames) {
+  std::vector<cf_mapNodeInfo> nodes;
+  ASSERT_TRUE(LoadTable("Json/cf_mapNodeInfo", nodes));
+  for (MyItemType kind : {Cloth, Launcher, Head}) {
+    for (const Avatar::Item& item : Avatar::ItemsOf(kind)) {
+      if (item.has) continue;
+      auto node = std::ranges::find_if(nodes, [&](const cf_mapNodeInfo& candidate) {
+        return candidate.isHaveBox && RewardBoxDataManager::getRewardsById(candidate.boxRewardId).Get(kind) == item.id;
+      });
+      ASSERT_NE(node, nodes.end()) << item.id;
+      EXPECT_TRUE(item.cfg->descNo.ends_with("level " + std::to_string(node->nodeValue) + ".")) << item.id;
+    }
+  }
 }
 
 TEST_F(AvatarTest, TheRedDotStaysUntilEveryNewKindHasBeenLookedAt) {
