@@ -23,6 +23,7 @@ void StageFullBoard(playtest::Driver& driver) {
 void BotPlaysALevel(benchmark::State& state) {
   InOwnProcess(state, [] {
     playtest::Driver driver;
+    driver.Run("skip-guides");
     driver.Run("set Other.openLevel 9");
     driver.Run("launch game");
     double start = CpuMilliseconds();
@@ -35,6 +36,7 @@ void BotPlaysALevel(benchmark::State& state) {
 void FullBoardFrames(benchmark::State& state) {
   InOwnProcess(state, [] {
     playtest::Driver driver;
+    driver.Run("skip-guides");
     StageFullBoard(driver);
     driver.Run("launch game");
     driver.Run("until settled true");

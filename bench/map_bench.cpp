@@ -29,6 +29,7 @@ double FlingDownTo(playtest::Driver& driver, double position) {
 void FlingTheMap(benchmark::State& state) {
   InOwnProcess(state, [] {
     playtest::Driver driver;
+    driver.Run("skip-guides");
     driver.Run(fmt::format("set Other.maxLevel {}", kLastLevel));
     driver.Run(fmt::format("set Other.openLevel {}", kLastLevel));
     driver.Launch("main");

@@ -11,7 +11,11 @@ namespace popcove {
 // As in a scenario, a logged error that was not expected fails the test.
 class PlayTest : public testing::Test {
  protected:
-  explicit PlayTest(const playtest::Options& options = {}) : driver(options) {}
+  enum class Guides { Skipped, Shown };
+
+  explicit PlayTest(const playtest::Options& options = {}, Guides guides = Guides::Skipped) : driver(options) {
+    if (guides == Guides::Skipped) driver.Run("skip-guides");
+  }
   ~PlayTest() override {
     driver.Quit();
     for (const std::string& error : driver.UnexpectedErrors()) ADD_FAILURE() << "logged: " << error;

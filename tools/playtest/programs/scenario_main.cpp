@@ -46,19 +46,21 @@ void ReadRunOptions(Arguments arguments, GameRun& run) {
 std::vector<GameRun> ReadRuns(const std::string& file) {
   std::vector<GameRun> runs{{.place = file}};
   std::ifstream script(file);
+  std::vector<Line> carriedOver;
   int number = 0;
   for (std::string text; std::getline(script, text);) {
     Line line{fmt::format("{}:{}", file, ++number), std::string(WithoutComment(text))};
     Arguments arguments(line.command);
     std::optional<std::string> name = arguments.Word();
     if (name == "restart") {
-      GameRun& run = runs.emplace_back(GameRun{.place = line.place});
+      GameRun& run = runs.emplace_back(GameRun{.place = line.place, .lines = carriedOver});
       if (Arguments(arguments).Number()) run.secondsAway = *arguments.Number();
       ReadRunOptions(arguments, run);
     } else if (name == "options" && runs.back().lines.empty()) {
       ReadRunOptions(arguments, runs.back());
     } else if (name) {
       runs.back().lines.push_back(line);
+      if (name == "skip-guides") carriedOver = {line};
     }
   }
   return runs;
