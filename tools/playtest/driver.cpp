@@ -21,7 +21,7 @@ Answer Misuse(std::string error) { return {.error = std::move(error), .isMisuse 
 
 }  // namespace
 
-Driver::Driver(const Options& options) : chance_(options.seed ^ kOwnChanceSalt) {
+Driver::Driver(const Options& options) : seed_(options.seed), chance_(options.seed ^ kOwnChanceSalt) {
   Log::Enabled(false);
   if (options.log) Log::Force();
   Random::Seed(options.seed);

@@ -69,6 +69,7 @@ class Driver {
   platform::HeadlessScreen& Display() { return *display_; }
   // Seeded with the game, but apart from its chance.
   Rng& Chance() { return chance_; }
+  std::uint64_t Seed() const { return seed_; }
 
   // When set, it is handed each frame to run. For measuring.
   std::function<void(void (*frame)())> aroundFrame;
@@ -81,6 +82,7 @@ class Driver {
   platform::HeadlessAudio audio_;
   std::optional<platform::HeadlessScreen> display_;
   std::optional<platform::HeadlessServices> services_;
+  std::uint64_t seed_;
   Rng chance_;
   Stage stage_ = Stage::NotLaunched;
   bool declinesToQuit_ = false;

@@ -110,12 +110,14 @@ std::optional<std::string> CheckHanging(Driver&) {
 const InvariantEntry kCells("bubbles and cells match", CheckCells);
 const InvariantEntry kHanging("every bubble hangs", CheckHanging);
 
-void EnterOpenLevel(Driver&) {
+void EnterOpenLevel(Driver& driver) {
   Instantiate(Template("Prefabs/GlobalMaster"));
   if (App::Failure()) return;
   int level = std::max(1, DB::Other_->OpenLevel());
   InitScript::SetOpenLevel(level);
   InitScript::SetCurrentChapter(level);
+  // However much chance the start-up has used, a seed deals the same level.
+  Random::Seed(driver.Seed());
   Scenes::Load("game");
 }
 

@@ -1,6 +1,7 @@
 #include "playtest/game/shot_choice.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include "engine/draw/camera.h"
@@ -23,6 +24,9 @@ constexpr float kBounceDislike = 0.15f;
 constexpr float kSwapDislike = 0.3f;
 // Breaks ties, so that seeds play differently.
 constexpr float kWhim = 0.2f;
+// The move limits are set by this player, so it must not see more than a person does: the chance that it overlooks a
+// shot, by the number of bounces.
+constexpr std::array kOverlooked{0.1f, 0.5f, 0.9f};
 
 // In bubbles cleared.
 constexpr float kGoalWorth = 12;
@@ -33,6 +37,7 @@ constexpr float kLayerWorth = 1.2f;
 constexpr float kPairWorth = 1;
 constexpr float kBuriedGroupCost = 0.25f;
 constexpr float kMissCost = 2;
+constexpr float kUnseenCost = 1000;
 
 struct Landing {
   float SafestAngle() const { return angles[angles.size() / 2]; }
@@ -213,10 +218,12 @@ ShotChoice ChooseShot(Rng& chance, bool maySwap) {
   bool swap = false;
   for (const auto& [cell, landing] :
        FindLandings(board, launcher, kFlattestAngle + chance.Between(0, kAngleStep), kAngleStep)) {
+    bool isOverlooked = landing.bounces >= kOverlooked.size() || chance.Between(0, 1) < kOverlooked[landing.bounces];
     for (const Ball* shot : {&loaded, next}) {
       if (!shot) continue;
       float worth = judge.Worth(*shot, cell) - kBounceDislike * static_cast<float>(landing.bounces) -
                     (shot == next ? kSwapDislike : 0) + chance.Between(0, kWhim);
+      if (isOverlooked) worth -= kUnseenCost;
       if (worth <= bestWorth) continue;
       bestWorth = worth;
       bestAngle = landing.SafestAngle();
