@@ -11,7 +11,11 @@ void BuildMapPage(Object& root) {
 void BuildRelicPage(Object& root) { root.Add<MainSceneAncientLayer>().layer = MainLayer::Ancient; }
 
 // The island has no flag of its own: only the popups that suit any page open over it.
-void BuildIslandPage(Object& root) { root.Add<MainSceneIslandLayer>().layer = MainLayer::ANY; }
+void BuildIslandPage(Object& root) {
+  auto& page = root.Add<MainSceneIslandLayer>();
+  page.layer = MainLayer::ANY;
+  page.gameIsland = root.Add<GameIsland>();
+}
 
 const TemplateEntry kMapPage("Prefabs/MainSceneMapLayer", BuildMapPage);
 const TemplateEntry kRelicPage("Prefabs/MainSceneAncientLayer", BuildRelicPage);

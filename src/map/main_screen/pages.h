@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene/template.h"
+#include "homeland/island/game_island.h"
 #include "ui/popup/base_layer.h"
 
 namespace popcove {
@@ -24,6 +25,9 @@ class MainSceneAncientLayer final : public BaseLayer {
   void Start() override;
 };
 
-class MainSceneIslandLayer final : public BaseLayer {};
+class MainSceneIslandLayer final : public BaseLayer {
+ public:
+  Ref<GameIsland> gameIsland;
+};
 
 }  // namespace popcove

@@ -1,0 +1,41 @@
+#include "homeland/island/game_island.h"
+
+#include "homeland/island/island_panel.h"
+#include "homeland/island/island_popups.h"
+#include "homeland/island/island_rules.h"
+#include "homeland/island/island_store.h"
+#include "map/main_screen/bottom_bar.h"
+#include "ui/popup/gui_manager.h"
+#include "ui/popup/loading_mask.h"
+
+namespace popcove {
+
+void GameIsland::showIsland(IslandMode mode) {
+  initCheck();
+  DBIsland& store = DBIsland::ins();
+  std::shared_ptr<Homeland::UserData> user = store.getUserData();
+  std::shared_ptr<IslandData> island =
+      mode == IslandMode::Self ? store.getNewestIslandData() : DataManagerIsland::getRobotIslandData(user);
+  if (!island) return LeaveForSlotMachine();
+  IslandPanel::show(Self(), mode, user, island);
+}
+
+void GameIsland::initCheck() {
+  if (std::exchange(initFlag, true)) return;
+  ins = this;
+  DBIsland::ins().onIslandUpgrade.Add({this, &GameIsland::onIslandUpgrade});
+  DBIsland::ins().islandCheckUpgrade();
+}
+
+void GameIsland::onIslandUpgrade(int) { PopIslandUpgrade::show(DBIsland::ins().getNewestIslandData()); }
+
+void GameIsland::LeaveForSlotMachine() {
+  constexpr float kFadeTime = 0.3f;
+  if (std::exchange(leaving_, true)) return;
+  LoadingMask::showAndHide(kFadeTime, {this, [this] {
+                                         Self().Destroy();
+                                         if (MainSceneBottom::ins) MainSceneBottom::ins->show();
+                                       }});
+}
+
+}  // namespace popcove
