@@ -28,17 +28,6 @@ Template FResManager::LoadTemplate(const std::string& path) const {
   return bridge_ ? bridge_->LoadTemplate(path) : Template();
 }
 
-std::optional<std::string> FResManager::LoadConfigText(const std::string& cfgName) const {
-  std::string path = "Json/" + cfgName;
-  std::optional<std::string> text = bridge_ ? bridge_->LoadText(path) : std::nullopt;
-  if (!text) GGLog::ins().LogError("no this cfg in path:" + path);
-  return text;
-}
-
-void FResManager::ReportMalformed(const std::string& cfgName, const std::string& error) {
-  GGLog::ins().LogError(fmt::format("Cannot read Json/{}.json: {}", cfgName, error));
-}
-
 Object* FResManager::LoadBuilding(int islandId, int buildingId, int level, Object* parent) const {
   std::string path = fmt::format("Buildings/{}/{}_{}", islandId, buildingId, level);
   Template source = LoadTemplate(path);

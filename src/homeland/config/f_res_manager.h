@@ -6,9 +6,9 @@
 #include <string>
 
 #include "core/timing/singleton.h"
-#include "engine/base/record.h"
 #include "engine/draw/sprite.h"
 #include "engine/scene/template.h"
+#include "homeland/config/config_reader.h"
 
 namespace popcove {
 namespace Homeland {
@@ -28,12 +28,7 @@ class FResManager : public GSingleton<FResManager> {
   // The table "Json/<cfgName>". None, and an error, when it is missing or malformed.
   template <class T>
   std::optional<T> LoadConfig(const std::string& cfgName) const {
-    std::optional<std::string> text = LoadConfigText(cfgName);
-    if (!text) return std::nullopt;
-    std::string error;
-    std::optional<T> table = ParseJson<T>(*text, &error);
-    if (!table) ReportMalformed(cfgName, error);
-    return table;
+    return ReadConfig<T>(bridge_.get(), cfgName);
   }
 
   // A new copy of "Buildings/<islandId>/<buildingId>_<level>". Null, and an error, when there is no such template.
@@ -48,8 +43,6 @@ class FResManager : public GSingleton<FResManager> {
  private:
   void Setup() override;
   Template LoadTemplate(const std::string& path) const;
-  std::optional<std::string> LoadConfigText(const std::string& cfgName) const;
-  static void ReportMalformed(const std::string& cfgName, const std::string& error);
 
   std::unique_ptr<Homeland::IResManagerBridge> bridge_;
 };

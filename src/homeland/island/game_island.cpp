@@ -4,6 +4,7 @@
 #include "homeland/island/island_popups.h"
 #include "homeland/island/island_rules.h"
 #include "homeland/island/island_store.h"
+#include "homeland/slot/slot_game.h"
 #include "map/main_screen/bottom_bar.h"
 #include "ui/popup/gui_manager.h"
 #include "ui/popup/loading_mask.h"
@@ -35,6 +36,7 @@ void GameIsland::LeaveForSlotMachine() {
   LoadingMask::showAndHide(kFadeTime, {this, [this] {
                                          Self().Destroy();
                                          if (MainSceneBottom::ins) MainSceneBottom::ins->show();
+                                         GUIManager::addPop<SlotGame>();
                                        }});
 }
 

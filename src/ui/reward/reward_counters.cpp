@@ -39,6 +39,9 @@ bool RewardCounters::HasCounter(MyItemType type) {
 
 Vec2 RewardCounters::Receive(MyItemType type) {
   using enum MyItemType;
+  for (const RewardDestination* destination : Object::FindAllOfType<RewardDestination>()) {
+    if (destination->type == type) return destination->Position();
+  }
   if (type == Rainbow) return Reveal(*itemsObj, *rainbowTf);
   if (type == Lighting) return Reveal(*itemsObj, *lightingTf);
   if (type == Bomb) return Reveal(*itemsObj, *bombTf);

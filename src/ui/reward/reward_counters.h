@@ -5,6 +5,14 @@
 
 namespace popcove {
 
+// Marks the picture to which one kind of reward flies, on a screen that covers the usual counters.
+class RewardDestination final : public Component {
+ public:
+  explicit RewardDestination(MyItemType kind) : type(kind) {}
+
+  MyItemType type;
+};
+
 // Where the rewards of a display fly to: the screen's own counter of an item, or else one of these, which appears for
 // the occasion.
 class RewardCounters final : public Component {
