@@ -35,7 +35,7 @@ IslandBuilding* IslandBuilding::create(Object& pa, std::shared_ptr<Homeland::Use
   widget->data = data;
   widget->cfg = cfg;
   widget->mode = mode;
-  widget->isIslandBuilding = isIslandBuilding;
+  widget->Self().LocalScale(isIslandBuilding ? 1 : kPreviewScale);
   widget->animState = animState;
   widget->attackBtn->onClick.Add({widget, &IslandBuilding::attackBtnClick});
   return widget;
@@ -75,7 +75,6 @@ void IslandBuilding::ReplaceModel() {
   model_ = FResManager::ins().LoadBuilding(islandData->islandId, cfg.buildingId, data.level, &Self());
   if (!model_) return;
   model_->MoveToFirst();
-  model_->LocalScale(isIslandBuilding ? 1 : kPreviewScale);
   if (auto* damage = model_->Get<BuildingDamage>(); damage && data.IsDamaged()) damage->Show(data.levelDamage);
 }
 

@@ -14,6 +14,7 @@ class Label;
 // One building, on an island or as a preview: its model, its level, its damage and the button that attacks it.
 class IslandBuilding final : public Component {
  public:
+  // A preview, which is no island building, is half as large.
   static IslandBuilding* create(Object& pa, std::shared_ptr<Homeland::UserData> userData,
                                 std::shared_ptr<IslandData> islandData, const IslandBuildingData& data,
                                 const cf_island_building& cfg, IslandMode mode, bool isIslandBuilding,
@@ -43,7 +44,6 @@ class IslandBuilding final : public Component {
   std::shared_ptr<IslandData> islandData;
   IslandMode mode = IslandMode::Self;
   IslandBuildingAnimState animState = IslandBuildingAnimState::Normal;
-  bool isIslandBuilding = true;  // false for a preview
   bool isAttacked = false;
   Ref<Object> model_;
 };

@@ -77,7 +77,8 @@ void MainSceneBottom::OnShopButtonClick() {
 }
 
 void MainSceneBottom::OnIslandButtonClick() {
-  GUIManager::changeLayer<MainSceneIslandLayer>({}, [] { MainSceneButtons::showComs({Gold}); });
+  auto& page = GUIManager::changeLayer<MainSceneIslandLayer>({}, [] { MainSceneButtons::showComs({Gold}); });
+  if (page.gameIsland) page.gameIsland->showIsland(IslandMode::Self);
 }
 
 void MainSceneBottom::OnAncientButtonClick() {
