@@ -7,6 +7,9 @@
 namespace popcove {
 namespace {
 
+// What two first continues cost, and within reach of a few levels' rewards.
+constexpr int kLifePackPrice = 600;
+
 void BuildItemShop(Object& root) {
   auto& popup = root.Add<ItemShopPanel>();
   Purse(root);
@@ -33,6 +36,7 @@ kit::Piece<Image> LifeCard(Object& panel, std::string name, float x, int lives, 
 void BuildBuyLife(Object& root) {
   constexpr Vec2 kButton{226, 88};
   auto& popup = root.Add<BuyLifePanel>();
+  popup.buyFullLivesGlod = kLifePackPrice;
   Purse(root);
   auto panel = kit::Panel(root, {640, 660}, "More Lives");
   popup.closeButton = kit::CloseButton(panel);

@@ -11,12 +11,14 @@
 #include "core/util/table.h"
 #include "data/config/data_cfg.h"
 #include "data/records/db.h"
+#include "data/records/owed_reward.h"
 #include "data/store/data_manager.h"
 #include "engine/app/app.h"
 #include "engine/app/input.h"
 #include "engine/base/date_time.h"
 #include "engine/ports/device.h"
 #include "engine/scene/object.h"
+#include "gameplay/level/unfinished_win.h"
 
 namespace popcove {
 namespace {
@@ -65,6 +67,8 @@ void GlobalMaster::Start() {
   Port<ProductAnalytics>().Identify(Port<Device>().uniqueId);
   UserSet();
   ReportLogin();
+  OwedReward::PayLeftovers();
+  UnfinishedWin::Finish();
 }
 
 void GlobalMaster::UserSet() {

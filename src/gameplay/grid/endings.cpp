@@ -9,6 +9,7 @@
 #include "gameplay/bubble/ball.h"
 #include "gameplay/grid/grid_builder.h"
 #include "gameplay/grid/square.h"
+#include "gameplay/level/unfinished_win.h"
 #include "meta/lives/physical_mgr.h"
 #include "ui/level/menu_manager.h"
 
@@ -31,6 +32,7 @@ Routine creatorBall::WinAction() {
   mainscript& board = *mainscript::Instance;
   board.InputMask->Active(true);
   PhysicalMgr::instance->AddPhysicalMore(1);
+  UnfinishedWin::Note(stars);
   if (MusicBase::instance) MusicBase::instance->pause();
   SoundBase::Play(&SoundBase::winSound);
   Instantiate(Template("Effects/Firework_01"), MenuManager::menuTrans.Get());

@@ -15,6 +15,7 @@
 #include "gameplay/bubble/ball.h"
 #include "gameplay/grid/square.h"
 #include "gameplay/hud/score_bar.h"
+#include "gameplay/level/unfinished_win.h"
 #include "gameplay/modes/round.h"
 
 namespace popcove {
@@ -113,6 +114,7 @@ void creatorBall::Score(int value) {
     if (!star || star->Active()) continue;
     star->Active(true);
     star->Show();
+    if (GameEvent::GameStatus() == GameState::WinProccess) UnfinishedWin::Note(stars);
   }
 }
 

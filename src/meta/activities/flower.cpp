@@ -140,8 +140,8 @@ void FlowerCom::ShowReward() {
     return endCall_();
   }
   auto& display = GUIManager::addPop<ShowGetItem>({this, &FlowerCom::OnRewardClosed});
-  display.ShowByCfg(box, ActivityFlowerData::kRewardSource, "ADOperationBox");
   display.onGranted = {&Flower(), &ActivityFlowerData::OnRewardGranted};
+  display.ShowByCfg(box, ActivityFlowerData::kRewardSource, "ADOperationBox");
 }
 
 void FlowerCom::OnRewardClosed() {

@@ -131,9 +131,9 @@ void ActivityBubbleCollect::TakeReward() {
     return AfterCheckTakeReward();
   }
   auto& display = GUIManager::addPop<ShowGetItem>({this, &ActivityBubbleCollect::AfterCheckTakeReward});
-  display.ShowByCfg(box, "Opreation_Collectiong", "ADOperationBox");
   // Saved together with the items, so the prize is neither lost nor paid again, whenever the run ends.
   display.onGranted = {&Tournament(), &ActivityBubbleData::SettleRankReward};
+  display.ShowByCfg(box, "Opreation_Collectiong", "ADOperationBox");
   Tournament().ReportStage(ActivityBubbleData::Stage::Ranked, place);
 }
 
@@ -159,8 +159,8 @@ void ActivityBubbleCollect::ClickOk() {
   if (!Tournament().IsOpenRewardWaiting()) return ShowStartPanel();
   Tournament().ReportStage(ActivityBubbleData::Stage::Qualified, 1);
   auto& display = GUIManager::addPop<ShowGetItem>({this, &ActivityBubbleCollect::ShowStartPanel});
-  display.Show({{MyItemType::Gold, kQualifyingGold}}, "CollectBubblesOpenReward");
   display.onGranted = {&Tournament(), &ActivityBubbleData::OnOpenRewardGranted};
+  display.Show({{MyItemType::Gold, kQualifyingGold}}, "CollectBubblesOpenReward");
 }
 
 void ActivityBubbleCollect::ShowStartPanel() {

@@ -13,6 +13,7 @@
 #include "gameplay/grid/grid_builder.h"
 #include "gameplay/level/level_data.h"
 #include "gameplay/level/open_level.h"
+#include "gameplay/level/unfinished_win.h"
 #include "meta/activities/activity_store.h"
 #include "meta/activities/flower.h"
 #include "meta/ads/ad_manager.h"
@@ -98,11 +99,10 @@ Routine WinPanel::CountScore() {
 }
 
 void WinPanel::OpenNextLevel() {
-  if (!std::exchange(nextLevelOpen_, true)) InitScript::Instance->AddOpenLevel();
+  nextLevelOpen_ = true;
+  InitScript::Instance->AddOpenLevel();
+  UnfinishedWin::StrikeOff();
 }
-
-// A win must count even when the player leaves before the last star has landed.
-void WinPanel::OnApplicationQuit() { OpenNextLevel(); }
 
 void WinPanel::InitUI() {
   nextTextObj->Active(!isCanGetGold);

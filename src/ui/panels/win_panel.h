@@ -32,7 +32,6 @@ class WinPanel final : public BasePop {
   void setup() override;
   bool isCloseToMainScene() override { return true; }
   void performClose() override;
-  void OnApplicationQuit() override;
 
   void ShowFlowerIfOpen();
   void SaveLevelInfo(int level);

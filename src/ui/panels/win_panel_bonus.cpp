@@ -16,6 +16,7 @@
 namespace popcove {
 namespace {
 
+constexpr char kSource[] = "BonusLevel";
 // For a goal count of 100.
 constexpr int kLeastGold = 200;
 constexpr int kMostGold = 250;
@@ -26,6 +27,7 @@ void WinPanelBonus::setup() {
   CloseOn(nextButton);
   float share = static_cast<float>(LevelData::GetTargetCount()) / 100;
   getGold = static_cast<int>(std::ceil(share * static_cast<float>(Random::Range(kLeastGold, kMostGold + 1))));
+  debt_.Note({{MyItemType::Gold, getGold}}, 1, kSource);
   getGoldText->Text("+" + std::to_string(getGold));
   Global::gBonusLevelSucc = false;
 
@@ -36,8 +38,9 @@ void WinPanelBonus::setup() {
 
 void WinPanelBonus::performClose() {
   nextButton->Interactable(false);
+  debt_.StrikeOff();
   GUIManager::addPop<ShowGetItem>({this, [this] { BasePop::performClose(); }})
-      .Show({{MyItemType::Gold, getGold}}, "BonusLevel");
+      .Show({{MyItemType::Gold, getGold}}, kSource);
   Global::StartLevelType = GameStartType::Bonus;
 }
 

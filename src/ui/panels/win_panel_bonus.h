@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/records/owed_reward.h"
 #include "ui/popup/base_pop.h"
 
 namespace popcove {
@@ -19,6 +20,7 @@ class WinPanelBonus final : public BasePop {
   void performClose() override;
 
   int getGold = 0;
+  OwedReward debt_;  // until the reward display takes it over
 };
 
 }  // namespace popcove

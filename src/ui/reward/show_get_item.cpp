@@ -45,6 +45,7 @@ void ShowGetItem::Show(RewardMap rewards, std::string source, RewardBoxType boxT
   type = boxType;
   adTag = std::move(placement);
   canShowClaim = claimFirst;
+  NoteDebt();
   // A detached copy never starts, and is not told of its end.
   if (Self().IsDoomed()) EndUnseen();
 }
@@ -170,6 +171,7 @@ void ShowGetItem::OnVideoAnswer(const std::string& answer) {
   adButton->Active(false);
   if (answer != AdManager::kSuccess) return;
   _rewardScale = 2;
+  NoteDebt();
   for (const Ref<RewardItem>& icon : lsItems) icon->doubleCount();
   flyItemDeley = kDelayAfterVideo;
   ChangeState(State::ShowClaim);
@@ -207,8 +209,14 @@ void ShowGetItem::FlyOut(RewardItem& icon) {
   icon.fly(flyTime, flyPos2->Position(), counters->Receive(icon.tp), true, endScale);
 }
 
+void ShowGetItem::NoteDebt() {
+  if (onGranted) return debt_.StrikeOff();
+  debt_.Note(*items, _rewardScale, srcTag);
+}
+
 void ShowGetItem::Grant() {
   if (!items || std::exchange(granted_, true)) return;
+  debt_.StrikeOff();
   DB::User_->addItems(*items, _rewardScale, srcTag);
   onGranted();
 }
@@ -226,6 +234,7 @@ void ShowGetItem::OnDestroy() { EndUnseen(); }
 void ShowGetItem::EndUnseen() {
   if (!items || IsClosed()) return;
   if (!onGranted) Grant();
+  debt_.StrikeOff();
   // Whatever was queued behind it has been destroyed with it.
   onCloseAction.Remove(GUIManager::popAuto);
   OnClosed();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/config/reward_boxes.h"
+#include "data/records/owed_reward.h"
 #include "ui/popup/base_pop.h"
 
 namespace popcove {
@@ -21,7 +22,7 @@ class RewardItem;
 //   GUIManager::addPop<ShowGetItem>(afterwards).Show({{MyItemType::Gold, 100}}, "LuckyWheel");
 //
 // However it ends (the back key, a change of scene, the end of the run), it has granted exactly once and run its close
-// action.
+// action. What it holds when the game is killed is granted at the next start.
 class ShowGetItem final : public BasePop {
  public:
   enum class State { OpenBoxPre, OpenBoxing, ShowAD, ShowClaim, FlyItem, End };
@@ -38,8 +39,9 @@ class ShowGetItem final : public BasePop {
   // Takes over an icon that is on screen, and goes straight to the fly-out.
   void showOneItem(RewardMap rewards, RewardItem& icon, std::string source);
 
-  // For a payer that offers its reward again until it has heard of the grant, in the frame of which this runs. A display
-  // that has one grants nothing when it is destroyed without closing.
+  // For a payer that offers its reward again until it has heard of the grant, in the frame of which this runs. A
+  // display that has one owes nothing when it is destroyed without closing, or killed. Set it before handing over the
+  // rewards.
   Action onGranted;
 
   Ref<Object> itemRoot1;
@@ -74,6 +76,7 @@ class ShowGetItem final : public BasePop {
 
   Routine ItemFly();
   void FlyOut(RewardItem& icon);
+  void NoteDebt();
   void Grant();
   void EndUnseen();
   void RevealEquipment() const;
@@ -88,6 +91,7 @@ class ShowGetItem final : public BasePop {
   float flyItemDeley = 1;
   State _willstate = State::OpenBoxPre;
   State _state = State::OpenBoxPre;
+  OwedReward debt_;
   bool granted_ = false;
 };
 

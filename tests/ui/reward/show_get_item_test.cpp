@@ -3,6 +3,7 @@
 #include "data/config/feature_tables.h"
 #include "data/records/db.h"
 #include "engine/ports/ads.h"
+#include "engine/save/prefs.h"
 #include "ui/popup/empty_screen_test.h"
 #include "ui/popup/message_panel.h"
 #include "ui/reward/my_item.h"
@@ -139,6 +140,14 @@ TEST_P(InterruptedRewardTest, ByAChangeOfScene) {
 TEST_P(InterruptedRewardTest, ByQuitting) {
   driver.Quit();
   ExpectPaidOnce();
+}
+
+// What the next start would find: the gold in the save, and the gold noted as owed.
+TEST_P(InterruptedRewardTest, ByAKill) {
+  const Json debts = *Json::Parse(Prefs::GetString("OwedRewards"));
+  int owed = 0;
+  for (const Json& debt : debts.AsList()) owed += debt["items"]["Gold"].AsInt() * debt["scale"].AsInt();
+  EXPECT_EQ(Prefs::GetInt("User.items.Gold", goldBefore) - goldBefore + owed, GetParam().gold);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, InterruptedRewardTest, testing::ValuesIn(kStages));
