@@ -8,6 +8,8 @@ namespace popcove {
 namespace {
 
 constexpr int kPageSide = 2048;
+// Enough for the loading screen, so that the first frame does not wait for a full page to be made.
+constexpr int kFirstPageSide = 512;
 // Clear pixels around each glyph: one is part of its quad and softens the edge, one keeps the neighbours out.
 constexpr int kMargin = 2;
 
@@ -43,8 +45,9 @@ GlyphAtlas::Glyph GlyphAtlas::Find(FontFace face, char32_t character, int raster
 }
 
 void GlyphAtlas::StartPage() {
-  page_ = std::make_shared<Texture>(kPageSide, kPageSide);
-  page_->coverage.resize(kPageSide * kPageSide);
+  int side = page_ ? kPageSide : kFirstPageSide;
+  page_ = std::make_shared<Texture>(side, side);
+  page_->coverage.resize(side * side);
   glyphs_.clear();
   shelfTop_ = shelfHeight_ = shelfUsed_ = 0;
 }
@@ -52,17 +55,17 @@ void GlyphAtlas::StartPage() {
 Rect GlyphAtlas::Store(const GlyphBitmap& bitmap) {
   int width = bitmap.width + 2 * kMargin;
   int height = bitmap.height + 2 * kMargin;
-  if (shelfUsed_ + width > kPageSide) {
+  if (shelfUsed_ + width > page_->width) {
     shelfTop_ += shelfHeight_;
     shelfHeight_ = shelfUsed_ = 0;
   }
-  if (shelfTop_ + height > kPageSide) StartPage();
+  if (width > page_->width || shelfTop_ + height > page_->height) StartPage();
 
   int left = shelfUsed_ + kMargin;
   int top = shelfTop_ + kMargin;
   for (int row = 0; row < bitmap.height; ++row) {
     std::copy_n(bitmap.coverage.begin() + row * bitmap.width, bitmap.width,
-                page_->coverage.begin() + (top + row) * kPageSide + left);
+                page_->coverage.begin() + (top + row) * page_->width + left);
   }
   shelfUsed_ += width;
   shelfHeight_ = std::max(shelfHeight_, height);

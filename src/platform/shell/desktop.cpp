@@ -65,13 +65,15 @@ void Play(const DesktopOptions& options, const char* firstScene) {
   if (App::Failure()) return;
 
   std::string error;
-  std::unique_ptr<Window> window = Window::Open(kTitle, &error);
+  std::unique_ptr<Window> window = Window::Connect(&error);
   if (!window) return App::Fail(error);
   SdlAudio audio;
   Plug<AudioOutput>(&audio);
 
   Random::Seed(std::random_device()());
   Scenes::Load(firstScene);
+  App::Frame();
+  if (!IsOver() && !window->Open(kTitle, &error)) App::Fail(error);
   while (!IsOver()) {
     PlayWhileInFront(*window);
     SleepWhilePaused(*window, services.reminders, audio);

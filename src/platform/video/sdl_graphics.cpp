@@ -156,8 +156,15 @@ const int* SdlGraphics::IndicesFor(int quads) {
   return indices_.data();
 }
 
+void SdlGraphics::DecodeAhead(const DrawList& list) {
+  for (const DrawList::Batch& batch : list.Batches()) {
+    if (batch.texture->coverage.empty()) Prepare(batch.texture);
+  }
+}
+
 void SdlGraphics::Draw(SDL_Renderer& renderer, const DrawList& list, const SDL_Rect& area) {
   std::erase_if(entries_, [](const auto& entry) { return entry.second.source.expired(); });
+  DecodeAhead(list);
   Clear(renderer, area, list.Background());
 
   for (const DrawList::Batch& batch : list.Batches()) {

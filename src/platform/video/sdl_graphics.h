@@ -25,6 +25,8 @@ class SdlGraphics final : public Graphics {
   bool Prepare(const std::shared_ptr<Texture>& texture) override;
   void Release(const Texture& texture) override;
 
+  // Starts on all the pictures that the list needs, side by side.
+  void DecodeAhead(const DrawList& list);
   // Fills `area` with the list and the rest with black. The renderer is always the same one, and outlives this.
   void Draw(SDL_Renderer& renderer, const DrawList& list, const SDL_Rect& area);
   // For when the driver has lost its textures.

@@ -41,6 +41,8 @@ struct Window::Parts {
     SDL_EnableScreenSaver();
 
     SDL_Rect place = FirstPlace();
+    list.Build({place.w, place.h});
+    graphics.DecodeAhead(list);
     // Asking for GL at once spares the renderer from closing the window and opening another.
     for (Uint32 kind : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
       if (window) break;
@@ -62,7 +64,7 @@ struct Window::Parts {
   DrawList list;
 };
 
-std::unique_ptr<Window> Window::Open(const std::string& title, std::string* error) {
+std::unique_ptr<Window> Window::Connect(std::string* error) {
   auto fail = [error](std::string reason) {
     if (error) *error = std::move(reason);
     return nullptr;
@@ -71,7 +73,6 @@ std::unique_ptr<Window> Window::Open(const std::string& title, std::string* erro
   if (drivers.empty()) return fail("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
   auto parts = std::make_unique<Parts>(drivers);
   if (!parts->video.Started()) return fail(fmt::format("cannot reach the display: {}", SDL_GetError()));
-  if (!parts->Open(title)) return fail(fmt::format("cannot open a window: {}", SDL_GetError()));
   return std::make_unique<Window>(std::move(parts));
 }
 
@@ -83,6 +84,12 @@ Window::Window(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {
 Window::~Window() {
   Plug<Graphics>(nullptr);
   Plug<Fonts>(nullptr);
+}
+
+bool Window::Open(const std::string& title, std::string* error) {
+  if (parts_->Open(title)) return true;
+  if (error) *error = fmt::format("cannot open a window: {}", SDL_GetError());
+  return false;
 }
 
 void Window::PumpEvents() {

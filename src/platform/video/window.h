@@ -6,15 +6,18 @@
 namespace popcove::platform {
 
 // The desktop window: it shows the logical screen letterboxed and turns the desktop's events into the game's input.
-// While it is open it is plugged into the graphics and font ports. Set Screen::Size and plug the resources first.
+// While it exists it is plugged into the graphics and font ports. Set Screen::Size and plug the resources first.
 class Window {
  public:
   // Null when there is no display; `error` then says why, in one line.
-  static std::unique_ptr<Window> Open(const std::string& title, std::string* error);
+  static std::unique_ptr<Window> Connect(std::string* error);
   struct Parts;
   explicit Window(std::unique_ptr<Parts> parts);
   ~Window();
 
+  // Puts it on the desktop; call this before any of the others. The scene's pictures are decoded in the meantime,
+  // because starting the graphics driver is the slowest part of a launch.
+  bool Open(const std::string& title, std::string* error);
   // Hands what has happened to Input and App: minimising pauses, closing quits.
   void PumpEvents();
   // The same, but first sleeps until something happens or, unless it is negative, the time is up.
