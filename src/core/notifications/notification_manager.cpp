@@ -23,8 +23,8 @@ std::optional<DateTime> DeliveryTime(const NotificationCfg& row, DateTime now) {
     return today > now ? today : today.AddDays(1);
   }
   if (row.isRepeat) return now.AddSeconds(kComeBackSeconds);
-  if (row.id == kLivesFullId) return now + PhysicalMgr::GetNotifyDeltaTime();
   if (row.date) return *row.date > now ? row.date : std::nullopt;
+  if (row.id == kLivesFullId) return now + PhysicalMgr::GetNotifyDeltaTime();
   return now.AddMinutes(row.startTime);
 }
 

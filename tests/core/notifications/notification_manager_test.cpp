@@ -26,6 +26,7 @@ TEST_F(ReminderScheduleTest, EachKindOfRowHasItsOwnTime) {
   NotificationMessageCfg::nmlist = {{.groupId = 1, .titleLang = "English=Hi", .messageLang = "English=Come back"},
                                     {.groupId = 2, .bg = "cove", .titleLang = "English=", .messageLang = "English="}};
   Global::lsNotifications = *ParseJson<std::vector<NotificationCfg>>(R"([
+      {"id": 1, "groupId": 1, "date": "2025-03-09T18:00:00"},
       {"id": 2, "groupId": 1, "isRepeat": true, "startTime": 1200},
       {"id": 3, "groupId": 1, "isRepeat": true, "startTime": 1200},
       {"id": 4, "groupId": 1, "isRepeat": true, "startTime": 1140},
