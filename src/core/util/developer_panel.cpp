@@ -3,17 +3,24 @@
 #ifdef POPCOVE_DEVELOPER
 
 #include "core/scenes/base_scene.h"
+#include "core/scenes/global.h"
 #include "engine/base/log.h"
 #include "engine/save/prefs.h"
+#include "gameplay/level/level_data.h"
 
 namespace popcove {
 namespace {
 
 constexpr int kAllStars = 3;
+constexpr int kLastMoves = 3;
 
+void CutMoves() { LevelData::LimitAmount(kLastMoves); }
+
+// The scrolling map keeps no object with a child for each level, so there the table's count serves.
 void StarAllLevels() {
   const Object* levels = Object::Find("Levels");
-  for (int level = 1; levels && level < levels->ChildCount(); ++level) GUIAdmin::SaveLevelStarsCount(level, kAllStars);
+  int end = levels ? levels->ChildCount() : Global::nGameMaxLevel + 1;
+  for (int level = 1; level < end; ++level) GUIAdmin::SaveLevelStarsCount(level, kAllStars);
 }
 
 void ClearAll() {
@@ -25,6 +32,7 @@ void ClearAll() {
 
 std::vector<GUIAdmin::Command> GUIAdmin::Commands() {
   if (BaseScene::IsScene(SceneTypes::main)) return {{"All levels", StarAllLevels}, {"Clear all", ClearAll}};
+  if (BaseScene::IsScene(SceneTypes::game)) return {{"Lose", CutMoves}};
   return {};
 }
 
