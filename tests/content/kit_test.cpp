@@ -88,8 +88,8 @@ class KitTest : public EngineTest, public testing::WithParamInterface<Page> {};
 // Its screenshots make up docs/images/kit.png.
 TEST_P(KitTest, EveryPieceHasItsArtAndEveryControlIsEasyToHit) {
   Object& scene = Object::Create("Scene");
-  auto canvas = kit::Stage(scene);
-  Camera::Main()->Background(Color::Hex(0x1f6f86));
+  scene.AddChild("Main Camera").Add<Camera>().Background(Color::Hex(0x1f6f86));
+  auto& canvas = scene.AddChild("Canvas", {}, Canvas::ScreenSize()).Add<Canvas>();
   Instantiate(Template(GetParam().name, GetParam().build), &canvas.Self());
   if (auto fields = Object::FindAllOfType<InputField>(); !fields.empty()) fields.back()->BeginEdit();
   RunFrames(2);

@@ -1,7 +1,6 @@
 #include "content/kit/basics.h"
 
 #include "engine/app/time.h"
-#include "engine/draw/camera.h"
 
 namespace popcove::kit {
 namespace {
@@ -21,13 +20,6 @@ Piece<T> Fitted(T& layout) {
 }
 
 }  // namespace
-
-Piece<Canvas> Stage(Object& scene, float cameraSize) {
-  auto& camera = scene.AddChild("Main Camera").Add<Camera>();
-  camera.OrthographicSize(cameraSize);
-  camera.Background(kNavy);
-  return Piece(scene.AddChild("Canvas", {}, Canvas::ScreenSize()).Add<Canvas>());
-}
 
 Piece<> Group(Object& parent, std::string name, Vec2 position, Vec2 size) {
   return Piece(parent.AddChild(std::move(name), position, size));

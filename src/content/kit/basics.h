@@ -11,9 +11,6 @@
 
 namespace popcove::kit {
 
-// Gives a scene its "Main Camera" and answers its "Canvas". `cameraSize` is half the visible height in world units.
-Piece<Canvas> Stage(Object& scene, float cameraSize = 6.4f);
-
 // An empty object.
 Piece<> Group(Object& parent, std::string name, Vec2 position = {}, Vec2 size = {});
 // An empty object as large as its parent.
