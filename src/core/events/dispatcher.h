@@ -78,6 +78,12 @@ std::optional<T> EmitB(const std::string& key, const std::any& argument = {}) {
   return std::nullopt;
 }
 
+// The same under their longer names.
+inline constexpr auto& AddMethod = On;
+inline constexpr auto& AddMethodOnce = Once;
+inline constexpr auto& AddMethodBack = OnB;
+inline void DelMethod(const std::string& key, const Handler& handler) { Off(key, handler); }
+
 // Forgets all handlers and queries, but not the per-frame work.
 void Clear();
 

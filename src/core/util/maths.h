@@ -35,12 +35,4 @@ Vec2 PointRotate(Vec2 center, Vec2 point, float degrees);
 
 }  // namespace VectorMgr
 
-namespace VectorExtend {
-
-constexpr Vec2 V2(float x, float y) { return {x, y}; }
-constexpr Vec2 SetXY(Vec2, float x, float y) { return {x, y}; }
-constexpr Vec2 SetX(Vec2 v, float x) { return {x, v.y}; }
-constexpr Vec2 SetY(Vec2 v, float y) { return {v.x, y}; }
-
-}  // namespace VectorExtend
 }  // namespace popcove
