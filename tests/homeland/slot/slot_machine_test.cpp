@@ -166,5 +166,14 @@ TEST_F(SlotMachineTest, AResultThatIsNoCellDoesNotLockTheScreenForGood) {
   Play("expect-error resultIndex is:6 datas.Count:6\nwait 2\ntap Spin\nuntil texts \"Coin: 400\"");
 }
 
+TEST_F(SlotMachineTest, LeavingRunsTheCloseActionAndShowsWhatWasQueued) {
+  int closes = 0;
+  Open(Unowned([&closes] { ++closes; }));
+  GUIManager::addAutoPop<MessagePanel>().show("Waiting", {});
+  Play("back\nwait 0.1\nback\nuntil popups [\"MessagePanel\"]\nwait 2");
+  EXPECT_EQ(closes, 1);
+  EXPECT_FALSE(SlotGame::ins);
+}
+
 }  // namespace
 }  // namespace popcove
