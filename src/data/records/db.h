@@ -6,6 +6,8 @@
 
 namespace popcove {
 
+class Ancient;
+
 // The player's records. They are null until start-up has made them, and then last for the run.
 class DB {
  public:
@@ -13,6 +15,7 @@ class DB {
   static void Init();
 
   static inline User* User_ = nullptr;
+  static inline Ancient* Ancient_ = nullptr;  // the relic album
   static inline Other* Other_ = nullptr;
   static inline Level* Level_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/records/db.h"
+#include "homeland/relics/relic_rules.h"
 
 namespace popcove {
 
@@ -48,6 +49,7 @@ void Level::SetLevelInfo(int level, std::shared_ptr<LevelInfo> info) {
   const int gain = std::max(info->starCount, 0) - starsBefore;
 
   if (isFirst || gain > 0) starChangeBeforCount = starsBefore;
+  DataManagerAncient::levelCheck(level, isFirst);
   if (gain > 0) starChangeLevelId = level;
   DB::User_->changeItem(MyItemType::Star, gain);
   SetLevelInfoData(key, std::move(info));

@@ -2,11 +2,13 @@
 
 #include <fmt/core.h>
 
+#include "core/events/event_bus.h"
 #include "core/scenes/configurer.h"
 #include "core/scenes/global.h"
 #include "data/records/db.h"
 #include "engine/draw/label.h"
 #include "gameplay/level/open_level.h"
+#include "homeland/relics/ancient.h"
 #include "map/main_screen/pages.h"
 #include "map/main_screen/side_buttons.h"
 #include "meta/shop/shop_panel.h"
@@ -47,6 +49,14 @@ void MainSceneBottom::Start() {
   // The map is the current page already, so the press only marks its button.
   homeButton->OnBottomButtonClick();
   ShowMapWidgets();
+
+  ancientRedPointCheck();
+  for (EEventName event : {EEventName::AncientChipRed, EEventName::AncientPhotoRed})
+    EEvent::Register(event, {this, [this](EEvent::Param) { ancientRedPointCheck(); }});
+}
+
+void MainSceneBottom::ancientRedPointCheck() {
+  ancientRed->Active(BaseLayer::LayerNow != MainLayer::Ancient && DB::Ancient_->HasNews());
 }
 
 void MainSceneBottom::OnLevelChangeResetButtons() {

@@ -32,6 +32,7 @@ class MainSceneBottom final : public BaseLayerBottom {
 
   void OnLevelChangeResetButtons();
   void OnBottomButtonClick(BottomButton& button);
+  void ancientRedPointCheck();
   void Slide(bool in);
 
   static void OnHomeButtonClick();

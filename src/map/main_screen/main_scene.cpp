@@ -1,6 +1,9 @@
 #include "map/main_screen/main_scene.h"
 
 #include "core/media/music_base.h"
+#include "core/scenes/global.h"
+#include "data/records/db.h"
+#include "homeland/relics/reveal_popup.h"
 #include "map/main_screen/bottom_bar.h"
 #include "map/main_screen/pages.h"
 #include "map/main_screen/side_buttons.h"
@@ -17,7 +20,21 @@ void MainScene::Start() {
   GUIManager::changeLayer<MainSceneMapLayer>();
   GUIManager::addLayerPlugin<MainSceneButtons>();
   GUIManager::addLayerBottom<MainSceneBottom>();
+  RevealRelicFinds();
   DBActivity::ins();
+}
+
+void MainScene::RevealRelicFinds() {
+  // A level's first win leaves time to watch the head walk on.
+  constexpr float kAfterFirstWin = 1.8f;
+  const auto& queue = DB::Ancient_->CacheReward;
+  // The way back from a bonus level leads to the relic page, which shows them itself.
+  if (Global::StartLevelType == GameStartType::Bonus || queue.Count() == 0) return;
+  if (queue.Item(0)._isFirst) {
+    After(kAfterFirstWin, ShowGetItemChip::tryShow);
+  } else {
+    ShowGetItemChip::tryShow();
+  }
 }
 
 }  // namespace popcove

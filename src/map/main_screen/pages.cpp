@@ -1,6 +1,8 @@
 #include "map/main_screen/pages.h"
 
 #include "core/events/event_bus.h"
+#include "homeland/relics/relic_map.h"
+#include "homeland/relics/reveal_popup.h"
 
 namespace popcove {
 
@@ -18,6 +20,10 @@ void MainSceneMapLayer::Show() {
   mapObj->Active(true);
 }
 
-void MainSceneAncientLayer::Start() { EEvent::Execute(EEventName::AncientChipRed); }
+void MainSceneAncientLayer::Start() {
+  EEvent::Execute(EEventName::AncientChipRed);
+  ShowGetItemChip::tryShow();
+  AncientMap::create(Self());
+}
 
 }  // namespace popcove

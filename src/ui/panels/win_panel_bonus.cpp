@@ -9,6 +9,7 @@
 #include "engine/draw/label.h"
 #include "engine/widgets/button.h"
 #include "gameplay/level/level_data.h"
+#include "homeland/relics/relic_rules.h"
 #include "ui/panels/level_report.h"
 #include "ui/popup/gui_manager.h"
 #include "ui/reward/show_get_item.h"
@@ -29,7 +30,7 @@ void WinPanelBonus::setup() {
   getGold = static_cast<int>(std::ceil(share * static_cast<float>(Random::Range(kLeastGold, kMostGold + 1))));
   debt_.Note({{MyItemType::Gold, getGold}}, 1, kSource);
   getGoldText->Text("+" + std::to_string(getGold));
-  Global::gBonusLevelSucc = false;
+  if (std::exchange(Global::gBonusLevelSucc, false)) DataManagerAncient::rewardLevelCheck(false);
 
   int shape = Global::gBonusLevelShapeId;
   GlobalMaster::LogEventTrack("Level_End", shape > 0 ? LevelWonReport(shape, "")

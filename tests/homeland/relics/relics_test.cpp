@@ -1,0 +1,114 @@
+#include <set>
+
+#include "core/util/utils.h"
+#include "data/records/db.h"
+#include "homeland/config/data_cfg_homeland.h"
+#include "homeland/relics/relic_rules.h"
+#include "homeland/relics/relic_widgets.h"
+#include "homeland/relics/reveal_popup.h"
+#include "homeland/relics/speed_up_popup.h"
+#include "support/play_test.h"
+
+namespace popcove {
+namespace {
+
+class RelicsTest : public PlayTest {
+ protected:
+  RelicsTest() { Play("launch main\nwait 1"); }
+
+  static Ancient& Album() { return *DB::Ancient_; }
+  static AncientData& Relic(int id) { return *Album().getAncientData(id); }
+};
+
+TEST_F(RelicsTest, EveryFindHasOneRelicAndAPicture) {
+  std::set<int> seen;
+  for (const auto& [id, cfg] : DataCfgHomeland::cf_ancientDic()) {
+    for (auto [list, weights, count] : {std::tuple{cfg.chips, cfg.chipProbability, cfg.chipCount},
+                                        std::tuple{cfg.photos, cfg.photoProbability, cfg.photoCount}}) {
+      const std::vector<int> finds = Utils::strSplit2Int(list, '|');
+      std::vector<int> droppable;
+      for (std::string_view entry : Split(weights, '|')) droppable.push_back(Utils::strSplit2Int(entry, ',')[0]);
+      EXPECT_EQ(droppable, finds);
+      EXPECT_EQ(std::ssize(finds), count);
+      for (int find : finds) EXPECT_TRUE(seen.insert(find).second && RelicFindPicture(find)) << find;
+    }
+  }
+}
+
+TEST_F(RelicsTest, CompletingASetLeavesTheSurplusToSpend) {
+  for (int piece : {101, 102, 102, 102, 103}) Album().addChipOrPhoto(piece);
+  EXPECT_FALSE(Album().useOverChips(Relic(1)));
+  Album().addChipOrPhoto(104);
+  EXPECT_TRUE(Relic(1).isChipFinish);
+  EXPECT_EQ(Relic(1).chips, (AncientData::Counts{{"s102", 2}}));
+
+  Album().removeRed(Relic(1), true);
+  Album().addChipOrPhoto(103);
+  EXPECT_FALSE(Album().HasNews());
+
+  Relic(1).chips = {{"s101", 0}, {"s102", 0}, {"s103", 1}, {"s104", 1}};
+  EXPECT_TRUE(Album().useOverChips(Relic(1)));
+  EXPECT_EQ(Relic(1).chips, (AncientData::Counts{{"s104", 1}}));
+}
+
+TEST_F(RelicsTest, NothingDropsBeforeThePageUnlocksButTheWinsCount) {
+  for (int level = 1; level < 20; ++level) DataManagerAncient::levelCheck(level, true);
+  EXPECT_EQ(Album().CacheReward.Count(), 0);
+  DataManagerAncient::levelCheck(25, false);
+  EXPECT_EQ(Album().CacheReward.Count(), 1);
+  EXPECT_EQ(Album().PassLevelCount(), 0);
+}
+
+TEST_F(RelicsTest, MissingPiecesAreTwiceAsLikely) {
+  int missing = 0;
+  for (int draw = 0; draw < 3000; ++draw)
+    missing += DataManagerAncient::getRandomChipId("1,100|2,100", {{"s1", 1}}) == 2;
+  EXPECT_NEAR(missing, 2000, 100);
+}
+
+TEST_F(RelicsTest, PhotosComeFromEveryUnlockedRelicAndTheFirstFromTheOldest) {
+  DataManagerAncient::rewardLevelCheck(false);
+  EXPECT_EQ(Album().CacheReward.Count(), 0);
+  Relic(3);
+  for (int id : {2, 1}) Album().setRewardLevelTimer(id, true);
+  DataManagerAncient::rewardLevelCheck(true);
+  EXPECT_EQ(Album().CacheReward.Item(0).chipId, 251);
+
+  for (int draw = 0; draw < 40; ++draw) DataManagerAncient::rewardLevelCheck(false);
+  std::set<int> relics;
+  for (const AncientReward& reward : Album().CacheReward()) relics.insert(reward.chipId / 100);
+  EXPECT_EQ(relics, (std::set{1, 2}));
+}
+
+TEST_F(RelicsTest, TwoPopupsGrantOneRewardOnceAndAnUnknownOneIsDropped) {
+  Album().addCacheReward(MyItemType::AChip, 9999, false);
+  Album().addCacheReward(MyItemType::AChip, 101, false);
+  ShowGetItemChip::tryShow();
+  ShowGetItemChip::tryShow();
+  Play(R"(wait 1
+          expect-error getChipPhotoBelong no find this id:9999
+          tap Collect
+          wait 2
+          expect popups []
+          expect Other.getChipCount 1
+          expect Ancient.cacheReward "[]")");
+  EXPECT_EQ(Relic(1).chips, (AncientData::Counts{{"s101", 1}}));
+  EXPECT_EQ(Album().Datas().size(), 1u);
+}
+
+TEST_F(RelicsTest, APauseCountsTowardsTheCoolDown) {
+  Album().setRewardLevelTimer(1, true);
+  Album().setRewardLevelTimer(1, false);
+  Play("pause 86000\nwait 2");
+  EXPECT_FALSE(Relic(1).rewardLevelOpen);
+  Play("pause 7200\nwait 2");
+  EXPECT_TRUE(Relic(1).rewardLevelOpen);
+}
+
+TEST(RelicSpeedUpTest, CostsByTheStartedHour) {
+  for (auto [seconds, cost] : {std::pair{1, 200}, {3600, 200}, {3601, 400}})
+    EXPECT_EQ(PopAncientSpeedUp::getCost(seconds), cost);
+}
+
+}  // namespace
+}  // namespace popcove
