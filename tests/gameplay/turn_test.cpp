@@ -4,6 +4,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "gameplay/board/board.h"
+#include "gameplay/board/board_layers.h"
 #include "gameplay/board/game_event.h"
 #include "gameplay/board/wait_markers.h"
 #include "gameplay/bubble/ball.h"
@@ -40,6 +41,33 @@ TEST_F(TurnTest, ALostOrStalledShotStillEndsItsTurn) {
   Play("until settled true\nexpect moves 8\nexpect grid [\"1 2\"]");
   ShootAndDivert({0, 0}, {0, 0});
   Play("until settled true\nexpect moves 7\nexpect grid [\"1 2\"]");
+}
+
+TEST_F(TurnTest, AShotStoppedAtTheBottomEndsItsTurn) {
+  Begin({"1 2"});
+  Play("shoot 0 -1");
+  // Past the floor but not yet out of sight, and looked at before it would count as stalled.
+  Board().newBall->Position({20, -6.6f});
+  Board().newBall->Get<Body>()->Velocity({0, 0});
+  Play("wait 1.5\nexpect settled true\nexpect moves 8\nexpect grid [\"1 2\"]");
+}
+
+TEST_F(TurnTest, AShotAboveAnEmptyBoardEndsItsTurn) {
+  Begin({"1 2"});
+  ShootAndDivert({20, 12}, {0, 1});
+  for (Ball* ball : Board().GridBalls()) ball->Self().Parent(&Board().Self());
+  Play("wait 1.5\nnot expect status \"BlockedGame\"");
+}
+
+TEST_F(TurnTest, WithNoColourOnTheBoardALevelColourIsDealt) {
+  Begin({"4 4"});
+  for (bool isCensusStale : {true, false}) {
+    // Out of view, so that there is nothing to deal from.
+    Board().topBorder = -100;
+    creatorBall::Instance->GenerateColorInGame();
+    if (!isCensusStale) Board().GetColorsInGame();
+    EXPECT_EQ(Board().createFirstBall({})->itemKind().color, ItemColor::VIOLET);
+  }
 }
 
 TEST_F(TurnTest, AShotFarAboveTheBoardSnapsOnce) {
@@ -80,6 +108,13 @@ TEST_F(TurnTest, APowerThatCannotFireLeavesNoMarker) {
   Ref<Square> cell = std::exchange(BallAt(0, 5).square, nullptr);
   Play("shoot 0.1 0\nwait 3\nexpect status \"Playing\"");
   EXPECT_FALSE(WaitForDestroyComponent::AnyExists());
+}
+
+TEST_F(TurnTest, ACobwebTearsWhenItsLastBubbleHasGone) {
+  Begin({"ORDER 1", "2 0 0 0 0 0 0 0 0 0 3", "0", "0", "0", "0 0 50 0 0 0 0 0 50", "0 1 1 0 0 0 0 2"});
+  EXPECT_EQ(Object::CountWithTag(kCenterTag), 2);
+  Play("land 6 2\nuntil settled true\nwait 0.3");
+  EXPECT_EQ(Object::CountWithTag(kCenterTag), 1);
 }
 
 TEST_F(TurnTest, BoostedShotsClearWhatTheirHintsPromise) {

@@ -133,8 +133,17 @@ void BuildRainbowBurst(Object& root) {
                 .drag = 4,
                 .size = {24, 42},
                 .spin = {-300, 300}};
-  for (int color = 1; color <= static_cast<int>(ItemColor::ORANGE); ++color) {
-    stars.colors.push_back(BubbleTint(static_cast<ItemColor>(color)));
+  using enum ItemColor;
+  float size = 230;
+  for (ItemColor color : {RED, ORANGE, YELLOW, GREEN, BLUE, VIOLET}) {
+    stars.colors.push_back(BubbleTint(color));
+    AddBurst(root, {.pictures = {"fx/ring"},
+                    .burst = 1,
+                    .life = 0.45f,
+                    .size = size,
+                    .sizeOverLife = {0.3f, 0.8f, 0.95f, 1},
+                    .colors = {BubbleTint(color)}});
+    size *= 0.89f;
   }
   AddBurst(root, std::move(stars));
 }

@@ -1,5 +1,6 @@
 // The boss: a crab king, in other colours in every chapter.
 #include "gameplay/modes/boss.h"
+#include "engine/scene/scenes.h"
 
 #include "content/level/board_pieces.h"
 #include "content/specials/effect_parts.h"
@@ -75,10 +76,27 @@ RigDesign CrabKing() {
 }
 const RigEntry kCrabKing("Rigs/CrabKing", CrabKing());
 
+// What is left of the king once he has spun away: a bang, and his treasure.
+Template Farewell() {
+  Emitter treasure = Debris("item/gold", 16, 54);
+  treasure.life = {0.9f, 1.3f};
+  treasure.direction = {20, 160};
+  treasure.speed = {250, 620};
+  return Template("BossFarewell",
+                  OneOff({Flash(kGold, 380), Ring(kWhite, 520), Sparks({kGold, kRose, kWhite}, 30, 1100), treasure}));
+}
+
+class LeavesTreasure final : public Component {
+  void OnDestroy() override {
+    if (!Scenes::IsUnloading()) Instantiate(Farewell(), Position());
+  }
+};
+
 // Behind the bubbles, so that it never hides one. A layout leaves the cells around it empty.
 void BuildBoss(Object& root) {
   std::string chapter = std::to_string(InitScript::CurrentChapter());
   root.Tag(kCenterTag);
+  root.Add<LeavesTreasure>();
   auto& boss = root.Add<Boss>();
   boss.spriteTop = Sprite("goal/boss_" + chapter);
   boss.bossAnimation = Figure(root, "Rigs/CrabKing", chapter, kBehindBubbles);

@@ -2,6 +2,7 @@
 
 #include "content/kit/kit.h"
 #include "content/level/board_pieces.h"
+#include "content/level/hud.h"
 #include "content/specials/effect_parts.h"
 #include "engine/anim/animator.h"
 #include "engine/particles/trail.h"
@@ -17,6 +18,7 @@ using namespace fx;
 
 constexpr Vec2 kMeterPosition{2.6f, -3.85f};
 constexpr Vec2 kCancelPosition{0.85f, -3.3f};
+constexpr Vec2 kFirstBoosterPosition{1.44f, -5.13f};
 constexpr int kAboveLauncher = 60;
 
 struct Booster {
@@ -30,11 +32,16 @@ constexpr Booster kBoosters[]{{MyItemType::Bomb, "item/bomb", Powerups::FIRE, Bo
                               {MyItemType::Rainbow, "item/rainbow", Powerups::NONE, BoostType::ColorBallBoost, 9},
                               {MyItemType::Lighting, "item/lightning", Powerups::WATER, BoostType::None, 13}};
 
+// The boosters have one strip of free sand, between the launcher and the pots. They keep to it wherever the screen's
+// shape and the banner put their panel.
+class KeepsToTheSand final : public Component {
+  void Update() override { Position(kFirstBoosterPosition); }
+};
+
 void BuildLamp(Object& panel, const Booster& booster, Vec2 position) {
-  constexpr float kSize = 84;
+  constexpr float kSize = 88;
   constexpr Vec2 kCorner{22, -30};
   auto slot = kit::ItemSlot(panel, NameOf(booster.item) + "Button", position, booster.icon, {}, kSize);
-  slot.Anchor(kit::kBottom);
   kit::Tappable(slot)->greysOut = true;
 
   auto& lamp = slot.Add<Lamp>();
@@ -144,10 +151,13 @@ void BuildMovesOffer(Object& canvas) {
 }  // namespace
 
 void BuildBoosters(Object& bottomPanel) {
-  Vec2 position{134, 44};
+  constexpr float kSpacing = 89;
+  auto row = PinToBoard(bottomPanel, "Boosters", kFirstBoosterPosition);
+  row.Add<KeepsToTheSand>();
+  Vec2 position;
   for (const Booster& booster : kBoosters) {
-    BuildLamp(bottomPanel, booster, position);
-    position.x += 87;
+    BuildLamp(row, booster, position);
+    position.x += kSpacing;
   }
 }
 

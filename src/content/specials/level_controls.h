@@ -7,7 +7,7 @@ namespace popcove {
 
 class mainscript;
 
-// The three boosters, in a row at the right of the panel's bottom edge.
+// The three boosters, in a row to the right of the launcher.
 void BuildBoosters(Object& bottomPanel);
 // What stands around the launcher: the swap button, the boosters' cancel button and the rocket meter.
 void BuildLauncherControls(Object& scene, mainscript& board);

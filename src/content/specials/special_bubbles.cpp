@@ -91,7 +91,7 @@ void BuildDivision(Object& root) {
 const TemplateEntry kDivision("Specials/Division", BuildDivision);
 
 Template::Builder TornWeb(std::uint32_t silk) {
-  Emitter wisps = Debris("fx/web_wisp", 8, 44);
+  Emitter wisps = Debris("fx/web_wisp", 12, 70);
   wisps.gravity = 200;
   wisps.colors = {Color::Hex(silk)};
   return OneOff({wisps, Ring(Color::Hex(silk), 150)});
@@ -106,6 +106,8 @@ const TemplateEntry kTornWebs[]{{"Specials/CobwebBalleff", TornWeb(0xffffff)},
 void BuildCobweb(Object& root) {
   Object& web = root.AddChild("Web");
   web.Tag(kCenterTag);
+  // Wide enough to reach behind the bubbles that it holds.
+  web.LocalScale(1.45f);
   web.Add<SpriteRenderer>("bubble/cobweb_1", kBehindBubbles);
   web.Add<ClipPlayer>(Clip().Rotate("", Swing(-4, 4, 2.6f)).Looping());
   web.Add<CenterCobweb>().onDestroyEffect = Template("Specials/CobwebBalleff");

@@ -1,5 +1,6 @@
 #include "gameplay/grid/bouncer.h"
 
+#include "engine/app/time.h"
 #include "engine/tween/tween.h"
 #include "gameplay/board/board.h"
 #include "gameplay/board/game_event.h"
@@ -10,12 +11,18 @@ namespace popcove {
 namespace {
 
 constexpr float kCarryTime = 0.15f;
+constexpr float kSlowCarryTime = 0.5f;
+constexpr float kGlideStep = 1.0f / 30;
 constexpr float kCarryTimeAfterWin = 0.00001f;
 
 }  // namespace
 
 void bouncer::bounceTo(Vec2 target, bool isBoxCatapult) {
   Square::SetWaitForAnim(true);
+  tempPosition = Position();
+  targetPrepare = target;
+  startTime = Time::Now();
+  startBounce = true;
   bool hurries = !isBoxCatapult && GameEvent::GameStatus() == GameState::WinProccess;
   Tween carry = Tweens::Move(Self(), target, hurries ? kCarryTimeAfterWin : kCarryTime).Ease(Ease::Linear);
   if (!isBoxCatapult) {
@@ -25,6 +32,19 @@ void bouncer::bounceTo(Vec2 target, bool isBoxCatapult) {
   carry.OnComplete({this, &bouncer::newBall});
   mainscript& board = *mainscript::Instance;
   if (std::exchange(board.IsChangeStep, true)) board.ChangeEveryStep();
+}
+
+Routine bouncer::GlideToTarget() {
+  while (Distance(Position(), targetPrepare) > Ball::kReach && !Get<Ball>()->setTarget) {
+    Position(Lerp(tempPosition, targetPrepare, Clamp01(static_cast<float>(Time::Now() - startTime) / kSlowCarryTime)));
+    co_await Seconds(kGlideStep);
+  }
+}
+
+Routine bouncer::JumpToTarget() {
+  co_await Seconds(kSlowCarryTime);
+  Position(targetPrepare);
+  Get<Ball>()->newBall = true;
 }
 
 void bouncer::newBall() {

@@ -20,9 +20,22 @@ class bouncer final : public Component {
   // Adds the bubbles of this one's colour that are linked to it, going by distance rather than by neighbour lists.
   void checkNextNearestColor(BallSet& b);
   void connectNearBalls();
+  // Two other ways to finish the latest carry: in steps until it is near, or in one jump after a pause.
+  Routine GlideToTarget();
+  Routine JumpToTarget();
 
   float offset = 0;  // the shift of its cell's row
   std::vector<Ref<Ball>> nearBalls;
+
+ private:
+  void Start() override {
+    if (!startBounce) targetPrepare = Position();
+  }
+
+  Vec2 tempPosition;   // where the latest carry began
+  Vec2 targetPrepare;  // and where it ends
+  double startTime = 0;
+  bool startBounce = false;
 };
 
 }  // namespace popcove

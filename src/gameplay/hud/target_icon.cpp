@@ -5,11 +5,6 @@
 #include "gameplay/level/open_level.h"
 
 namespace popcove {
-namespace {
-
-constexpr int kFishChapter = 2;
-
-}  // namespace
 
 Routine TargetIcon::ShowGoal() {
   co_await Until([] { return LevelData::GetTarget() != TargetType::None; });
@@ -17,7 +12,8 @@ Routine TargetIcon::ShowGoal() {
 }
 
 void TargetIcon::SetIcon(int num) {
-  bool showsFish = num == static_cast<int>(TargetType::RescuePets) && InitScript::CurrentChapter() == kFishChapter;
+  bool showsFish =
+      num == static_cast<int>(TargetType::RescuePets) && InitScript::CurrentChapter() == InitScript::kFishChapter;
   Image& image = *Get<Image>();
   image.Picture(showsFish ? "Replace/Target/target-fish" : targets.at(num));
   image.NativeSize();

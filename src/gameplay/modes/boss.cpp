@@ -104,8 +104,8 @@ Routine Boss::PlayWinAction() {
   bossAnimation->Play("dead", {}, 1);
   if (hitEffect) hitEffect->Self().Parent(creatorBall::Instance->Meshes.Get());
   if (!extraEffect) {
-    Tweens::Scale(Self(), 0, kDeathTime);
-    Tweens::Rotate(Self(), kDeathSpin, kDeathTime).Relative();
+    Tweens::Scale(Self(), 0, kDeathTime).Ease(Ease::InBack);
+    Tweens::Rotate(Self(), kDeathSpin, kDeathTime).Relative().Ease(Ease::InQuad);
   }
   co_await Seconds(kDeathTime);
 
