@@ -24,6 +24,13 @@ bool IsRaid(const cf_slotReward* reward) {
   return reward && (reward->rewardType == SlotRewardType::ATTACK || reward->rewardType == SlotRewardType::STEAL);
 }
 
+// What a spin that was cut short is made good with. A raid cannot be kept for later, so its spin is given back.
+RewardMap Compensation(const cf_slotReward* reward) {
+  if (IsRaid(reward)) return {{MyItemType::Slot, 1}};
+  const std::optional<MyItemType> item = reward ? ItemOf(reward->rewardType) : std::nullopt;
+  return item ? RewardMap{{*item, reward->reward}} : RewardMap();
+}
+
 }  // namespace
 
 SlotPanel* SlotPanel::show(Object& pa) { return Instantiate<SlotPanel>(Template("Prefabs/SlotPanel"), &pa); }
@@ -60,6 +67,7 @@ void SlotPanel::startClick() {
   const std::vector<int>& results = DataManagerSlot::ins().getOneResults();
   GGLog::ins().LogFormat("rs: {} ", fmt::join(results, " "));
   isTriple_ = std::ranges::adjacent_find(results, std::not_equal_to()) == results.end();
+  owed_.Note(Compensation(DataManagerSlot::ins().Reward()), 1, DataManagerSlot::kSource);
   slotController->startScroll(results);
   if (IsSpinning()) effects->Spin();
 }
@@ -74,14 +82,8 @@ void SlotPanel::scrollEndCall() {
 
 void SlotPanel::Pay() {
   isPayDue_ = false;
+  owed_.StrikeOff();
   DataManagerSlot::ins().rewardGet();
-}
-
-// The spin has been paid for. An item can still be granted; for a raid there is no time, so the spin is given back.
-void SlotPanel::OnApplicationQuit() {
-  if (!IsSpinning()) return;
-  if (!IsRaid(DataManagerSlot::ins().Reward())) return Pay();
-  DBSlot::ins().changeItem(MyItemType::Slot, 1, /*notifyGame=*/true, /*canBeyondMax=*/true);
 }
 
 // Not from the event's count, which is out of date when an earlier listener has changed it again.

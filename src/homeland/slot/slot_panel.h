@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/types/items.h"
+#include "data/records/owed_reward.h"
 #include "engine/scene/object.h"
 
 namespace popcove {
@@ -33,7 +34,6 @@ class SlotPanel final : public Component {
  private:
   void Start() override;
   void Update() override;
-  void OnApplicationQuit() override;
   void OnDestroy() override;
 
   void startClick();
@@ -43,6 +43,7 @@ class SlotPanel final : public Component {
   void ShowCounts();
   void onCd(bool isFull, const std::string& timeFormat);
 
+  OwedReward owed_;  // in case the run ends before the reels do
   bool isTriple_ = false;
   bool isPayDue_ = false;
   bool isListening_ = false;

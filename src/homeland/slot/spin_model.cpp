@@ -41,8 +41,6 @@ cf_slot VariantFor(int level) {
   return variants.empty() ? cf_slot() : variants.front();
 }
 
-void PayItem(MyItemType kind, int amount) { GUIManager::addPop<ShowGetItem>().ShowOne(kind, amount, "slot"); }
-
 }  // namespace
 
 std::string SlotRewardKey(std::vector<int> cells) {
@@ -52,6 +50,13 @@ std::string SlotRewardKey(std::vector<int> cells) {
         cells, [](int cell) { return cell >= kFirstPlainCell; }, kAnyCell);
   }
   return fmt::format("{}", fmt::join(cells, "|"));
+}
+
+std::optional<MyItemType> ItemOf(SlotRewardType type) {
+  if (type == SlotRewardType::COIN) return MyItemType::Gold;
+  if (type == SlotRewardType::DEFENSE) return MyItemType::Shield;
+  if (type == SlotRewardType::SLOTCOUNT) return MyItemType::Slot;
+  return std::nullopt;
 }
 
 void DataManagerSlot::Setup() {
@@ -108,11 +113,9 @@ void DataManagerSlot::rewardGet() {
   GGLog::ins().LogFormat("got {} {}", NameOf(row->rewardType), row->reward);
   switch (row->rewardType) {
     case SlotRewardType::COIN:
-      return PayItem(MyItemType::Gold, row->reward);
     case SlotRewardType::DEFENSE:
-      return PayItem(MyItemType::Shield, row->reward);
     case SlotRewardType::SLOTCOUNT:
-      return PayItem(MyItemType::Slot, row->reward);
+      return GUIManager::addPop<ShowGetItem>().ShowOne(*ItemOf(row->rewardType), row->reward, kSource);
     case SlotRewardType::ATTACK:
       if (rewardProvide) rewardProvide->attack();
       return;

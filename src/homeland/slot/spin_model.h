@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/timing/singleton.h"
+#include "core/types/items.h"
 #include "homeland/slot/slot_tables.h"
 
 namespace popcove {
@@ -12,6 +14,9 @@ namespace popcove {
 // What a result is looked up by in the rewards. A triple stands as it is, "3|3|3"; any other is sorted, with kAnyCell
 // for each plain cell, "0|1|99".
 std::string SlotRewardKey(std::vector<int> cells);
+
+// The item that a kind of reward pays, if it is one.
+std::optional<MyItemType> ItemOf(SlotRewardType type);
 
 // Pays the rewards that are not items.
 class ISlotRewardProvide {
@@ -26,6 +31,9 @@ class ISlotRewardProvide {
 // script. The rest are drawn by weights that grow while their row waits, so that no result stays away for long.
 class DataManagerSlot : public GSingleton<DataManagerSlot> {
  public:
+  // How its items are reported to have been got.
+  static constexpr char kSource[] = "slot";
+
   // The cells of a new spin.
   const std::vector<int>& getOneResults();
   // The row that the latest spin is paid by, or null.
