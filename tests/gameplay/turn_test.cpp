@@ -35,6 +35,14 @@ struct TurnTest : PlayTest {
   }
 };
 
+TEST_F(TurnTest, ABubbleThatGoesAfterItsTurnDoesNotHoldOffTheEnd) {
+  Begin({"1 2"});
+  BallAt(0, 0).Self().Destroy();
+  driver.RunFrames(1);
+  LevelData::LimitAmount(0);
+  Play("wait 0.5\nexpect status \"OutOfMoves\"");
+}
+
 TEST_F(TurnTest, ALostOrStalledShotStillEndsItsTurn) {
   Begin({"1 2"});
   ShootAndDivert({20, -8}, {0, -1});
