@@ -124,7 +124,7 @@ Clip Sigh() {
       .ScaleY("body", {{0, 0.96f}, {1.1f, 1.03f}, {1.7f, 0.93f}, {kLength, 0.96f}})
       .Rotate("head", {{0, -7}, {1.1f, -1}, {1.7f, -12}, {kLength, -7}})
       .Rotate("crest", {{0, 22}, {1.1f, 10}, {1.8f, 32}, {kLength, 22}})
-      .Picture("eyes", {{0, kSad}, {1.4f, kClosed}, {1.8f, kSad}})
+      .Picture("eyes", {{0, kSad}, {1.4f, kClosed}, {1.52f, kSad}})
       .Looping();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/anim/clip_player.h"
 #include "engine/anim/rig.h"
 #include "engine/particles/particle_system.h"
+#include "ui/avatar/avatar.h"
 #include "ui/panels/level_panel.h"
 #include "ui/reward/my_item.h"
 
@@ -24,7 +25,7 @@ void Mascot(Object& parent, Vec2 feet, Mood mood, float scale) {
   auto pip = kit::Group(parent, "Pip", feet).Scale(scale);
   kit::Picture(pip, "Shadow", {0, 2}, "kit/shadow");
   auto& rig = kit::Group(pip, "Figure").Add<Rig>("Rigs/Pip");
-  std::string costume = DB::User_ ? std::to_string(DB::User_->Cloth()) : "";
+  std::string costume = DB::User_ ? std::to_string(Avatar::Shown(MyItemType::Cloth)) : "";
   if (rig.HasSkin(costume)) rig.Skin(costume);
   rig.CrossFade(0);
   rig.Loop(mood == Mood::Waving ? "greet" : mood == Mood::Cheering ? "win" : "sigh");

@@ -3,6 +3,7 @@
 #include "core/scenes/global_master.h"
 #include "core/scenes/startup_tables.h"
 #include "data/records/db.h"
+#include "engine/save/prefs.h"
 #include "gameplay/board/board.h"
 #include "gameplay/board/game_event.h"
 #include "gameplay/grid/grid_builder.h"
@@ -80,8 +81,9 @@ TEST_F(PanelsTest, ABonusLevelPaysOnceByItsGoalCount) {
   LevelData::SetTotalTargetCount(100);
   LevelData::SetTargetCount(37);
   GUIManager::addPop<WinPanelBonus>();
-  Play(R"(wait 1
-          expect-event Level_End {"LevelId": 1001, "ModeType": "", "isBonusLevel": true}
+  Play("wait 1");
+  EXPECT_NE(Prefs::GetString("OwedRewards").find("BonusLevel"), std::string::npos) << "a kill would lose the gold";
+  Play(R"(expect-event Level_End {"LevelId": 1001, "ModeType": "", "isBonusLevel": true}
           back
           wait 0.1
           back)");
@@ -89,6 +91,7 @@ TEST_F(PanelsTest, ABonusLevelPaysOnceByItsGoalCount) {
   Play("until scene \"main\"");
   EXPECT_GE(Held(MyItemType::Gold), 300 + 74);
   EXPECT_LE(Held(MyItemType::Gold), 300 + 93);
+  EXPECT_EQ(Prefs::GetString("OwedRewards"), "[]");
 }
 
 TEST_F(PanelsTest, QuittingABonusLevelEndsItAsWon) {
