@@ -21,7 +21,7 @@ block()
     set_target_properties(${tool} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tools)
   endforeach()
 
-  file(GLOB fragments CONFIGURE_DEPENDS ${source_dir}/shared/*)
+  file(GLOB fragments CONFIGURE_DEPENDS ${source_dir}/common/*)
   file(GLOB sources CONFIGURE_DEPENDS ${source_dir}/effects/*.recipe ${source_dir}/music/*.score)
   set(clips)
   foreach(source IN LISTS sources)
