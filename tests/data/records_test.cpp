@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <variant>
 
 #include "core/events/event_bus.h"
 #include "core/scenes/global_master.h"
@@ -45,6 +46,10 @@ TEST_F(RecordsTest, SpendingIsSavedAnnouncedAndReportedUnlessRefused) {
   EXPECT_THAT(TakeAnalyticsLines(services),
               ElementsAre(R"(product user_set {"GoldNum":0})", R"(product user_add {"MaxGoldUseNum":40})",
                           StartsWith(R"(product Gold_Use {"LevelId":1,"Num":40,"UseWay":"GoldRevive",)")));
+
+  // A change of nothing is still stored, and reported as gold used.
+  EXPECT_TRUE(user.changeItem(Gold, 0, "Shop"));
+  EXPECT_THAT(TakeAnalyticsLines(services), Contains(StartsWith(R"(product Gold_Use {"LevelId":1,"Num":0,)")));
 }
 
 TEST_F(RecordsTest, RewardsScaleCountsButNotItemIds) {
@@ -145,6 +150,77 @@ TEST_F(RecordsTest, TheMapPlaysEachStepOnce) {
     level.DoAutoPlay();
   }
   EXPECT_EQ(heard, "show stars5 panel ");
+}
+
+// Each counter of Other, the key that earlier versions kept it under, a value there, what the field makes of it, and
+// where the field starts on a fresh install.
+struct OlderCounter {
+  const char* key;
+  const char* field;
+  Prefs::Value older;
+  Json taken;
+  Json fresh;
+};
+const OlderCounter kOlderCounters[] = {
+    {"LoginTime", "loginTime", "2024-05-06 07:08:09", "2024-05-06 07:08:09", "2025-03-10 12:00:00"},
+    {"LastLogin", "lastLogin", "2025/03/09 08:00:00", "2025/03/09 08:00:00", "2025/03/10 12:00:00"},
+    {"PlayDays", "playDays", 9, 9, 1},
+    {"MaxLevel", "maxLevel", 12, 12, 1},
+    {"OpenLevel", "openLevel", 11, 11, 1},
+    {"OpenNum", "openNum", 40, 40, 0},
+    {"OFFLINE_TIME", "offlineTime", "2025/03/09 23:00:00", "2025/03/09 23:00:00", "2025/03/10 12:00:00"},
+    {"PigBankGold", "pigBankGold", 700, 700, 0},
+    {"Player_DifficultyLevel", "playerDifficultyLevel", 4.5f, 4.5f, 0.0f},
+    {"SignIn_Day", "signInDay", 4, 4, 0},
+    {"SignIn_Received", "signInReceived", 2, true, false},
+    {"SignIn_Show", "signInShow", -1, true, false},
+    {"SignIn_Time", "signInTime", "2025/03/09 00:00:00", "2025/03/09 00:00:00", ""},
+    {"Turntable_Num", "turntableNum", 3, 3, 0},
+    {"Turntable_Time", "turntableTime", "2025/03/08 00:00:00", "2025/03/08 00:00:00", ""},
+    {"Won", "won", 1, true, false},
+    {"FailAdGetGoldTimes", "failAdGetGoldTimes", 0, 0, 10},
+    {"FreeGoldCount", "freeGoldCount", 2, 2, 0},
+    {"FreeGoldFreshTime", "freeGoldFreshTime", "2025/03/07 00:00:00", "2025/03/07 00:00:00", ""},
+    {"FreeGoldMaxGetGift", "freeGoldMaxGetGift", 5, true, false},
+    {"Get_Photo_Count", "getPhotoCount", 6, 6, 0},
+    {"Get_Chip_Count", "getChipCount", 8, 8, 0},
+};
+
+void SetPreference(const std::string& key, const Prefs::Value& value) {
+  if (const int* number = std::get_if<int>(&value)) return Prefs::SetInt(key, *number);
+  if (const float* number = std::get_if<float>(&value)) return Prefs::SetFloat(key, *number);
+  Prefs::SetString(key, std::get<std::string>(value));
+}
+
+Json FieldOfOther(const char* name) { return DB::Other_->FindField(name)->Encode(); }
+
+TEST_F(RecordsTest, AFreshInstallStartsFromTheInitialValuesAndWritesNothing) {
+  DB::Init();
+  DataManager::I().LoadData();
+  for (const OlderCounter& counter : kOlderCounters) {
+    EXPECT_EQ(FieldOfOther(counter.field), counter.fresh) << counter.field;
+    EXPECT_FALSE(Prefs::HasKey(std::string("Other.") + counter.field)) << counter.field;
+  }
+  const User& user = *DB::User_;
+  EXPECT_EQ(DumpJson(user.Items()),
+            R"({"Gold":300,"Bomb":3,"Rainbow":3,"Lighting":3,"Beam":0,"RemoveAd":0,"Energy":5,"Star":0,"Shield":0,)"
+            R"("Slot":10,"EnergyInfinite":0})");
+  EXPECT_EQ(fmt::format("{} {} {}", user.Cloth(), user.Launcher(), user.Head()), "201 301 401");
+  EXPECT_EQ(user.BagClothes.ToString() + user.BagLaunchers.ToString() + user.BagHeads.ToString(), "[201][301][401]");
+  EXPECT_EQ(user.NewClothes.Count() + user.NewLaunchers.Count() + user.NewHeads.Count(), 0);
+}
+
+TEST_F(RecordsTest, EveryOlderCounterIsWhereItsFieldStartsAndStaysWhereItIs) {
+  for (const OlderCounter& counter : kOlderCounters) SetPreference(counter.key, counter.older);
+  // Damaged dates of the record's own fall back to the older ones.
+  Prefs::SetString("Other.offlineTime", "31/31/31");
+  Prefs::SetString("Other.signInTime", "soon");
+  DB::Init();
+  DataManager::I().LoadData();
+  for (const OlderCounter& counter : kOlderCounters) {
+    EXPECT_EQ(FieldOfOther(counter.field), counter.taken) << counter.field;
+    EXPECT_EQ(Prefs::Get(counter.key), counter.older) << counter.key;
+  }
 }
 
 TEST_F(RecordsTest, OlderSavesAreTakenOver) {

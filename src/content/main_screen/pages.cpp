@@ -4,9 +4,7 @@
 namespace popcove {
 namespace {
 
-void BuildMapPage(Object& root) {
-  root.Add<MainSceneMapLayer>().mapScrollPre = Template("Prefabs/MapScroll");
-}
+void BuildMapPage(Object& root) { root.Add<MainSceneMapLayer>().mapScrollPre = Template("Prefabs/MapScroll"); }
 
 void BuildRelicPage(Object& root) { root.Add<MainSceneAncientLayer>().layer = MainLayer::Ancient; }
 

@@ -39,12 +39,18 @@ void IOther::InitData() {
   GetChipCount.Value() = Prefs::GetInt("Get_Chip_Count");
 }
 
-// A date that cannot be read counts as never stored.
+// A date that cannot be read counts as never stored: it falls back to what InitData found, which may be the older
+// key's. A day stamp may be empty, for a day that has not come yet.
 void Other::ReadLocalData() {
-  if (!DateTime::Parse(OfflineTime())) OfflineTime.Value() = DateTime::Now().ToString();
-  for (DBValue<std::string>* day : {&SignInTime, &TurntableTime, &FreeGoldFreshTime}) {
-    if (!DateTime::Parse(day->Value())) day->Value().clear();
-  }
+  const IOther initial;
+  auto mend = [](DBValue<std::string>& date, const DBValue<std::string>& fallback, const std::string& never) {
+    auto readable = [&never](const std::string& text) { return text == never || DateTime::Parse(text).has_value(); };
+    if (!readable(date())) date.Value() = readable(fallback()) ? fallback() : never;
+  };
+  mend(OfflineTime, initial.OfflineTime, DateTime::Now().ToString());
+  mend(SignInTime, initial.SignInTime, "");
+  mend(TurntableTime, initial.TurntableTime, "");
+  mend(FreeGoldFreshTime, initial.FreeGoldFreshTime, "");
 }
 
 }  // namespace popcove
