@@ -125,8 +125,12 @@ INSTANTIATE_TEST_SUITE_P(, BrokenTableTest,
                          Values(BrokenTable{"Missing", "Json/FreeGold.json", std::nullopt, "missing"},
                                 BrokenTable{"Null", "Json/Configurer.json", "null", "not null"},
                                 BrokenTable{"CutShort", "Json/cf_gift.json", "[\n{\"id\":", "line 2"},
-                                BrokenTable{"WrongKind", "Json/cf_equip.json", R"([{"id":1},{"id":"two"}])",
-                                            "[1].id"}));
+                                BrokenTable{"WrongKind", "Json/cf_equip.json", R"([{"id":1},{"id":"two"}])", "[1].id"},
+                                BrokenTable{"TextWithoutEnglish", "Json/cf_lang.json",
+                                            R"([{"id":1,"English":"Play"},{"id":2,"Chinese":"退出"}])", "[1].English"},
+                                BrokenTable{"ReminderWithoutEnglish", "Json/cf_notificationMessage.json",
+                                            R"([{"id":1,"titleLang":"Chinese=好","messageLang":"English=Hi"}])",
+                                            "[0].titleLang"}));
 
 TEST_F(StartUpTest, TablesAreSortedAndIndexed) {
   tables.changes = {{"Json/cf_act_flower.json", R"([{"progress":10},{"progress":30},{"progress":20}])"},

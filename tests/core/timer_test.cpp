@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "core/events/event_bus.h"
 #include "core/timing/time_cycle.h"
 #include "engine/save/prefs.h"
@@ -43,6 +47,20 @@ TEST_F(TimerTest, ASingletonCanBeUsedFromItsOwnSetup) {
   };
   Service::ins();
   EXPECT_EQ(Service::ins().setups, 1);
+}
+
+TEST_F(TimerTest, ASingletonIsSetUpOnceWhenThreadsRaceForIt) {
+  struct Slow : GSingleton<Slow> {
+    void Setup() override {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      ++setups;
+    }
+    std::atomic<int> setups = 0;
+  };
+  std::vector<std::jthread> threads;
+  for (int i = 0; i < 4; ++i) threads.emplace_back([] { Slow::ins(); });
+  threads.clear();
+  EXPECT_EQ(Slow::ins().setups, 1);
 }
 
 TEST_F(TimerTest, AddingADelayAgainRestartsIt) {

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "core/scenes/global.h"
-#include "engine/app/resources.h"
+#include "core/util/table.h"
 #include "engine/base/event.h"
 #include "engine/base/immortal.h"
 #include "engine/base/json.h"
@@ -23,28 +23,36 @@ struct LangState {
   SystemLanguage l = SystemLanguage::None;
   std::string langString;
   Event<> langTags;
+  std::map<int, Json::Map> rows;
+  bool isInit = false;
+  bool isRead = false;
 };
 
 LangState& State() { return Immortal<LangState>(); }
 
-std::map<int, Json> LoadTable() {
-  std::string error = "it is missing";
-  std::optional<std::string> text = Resources::Text(kTablePath);
-  std::optional<Json> table = text ? Json::Parse(*text, &error) : std::nullopt;
-  if (!table) {
-    Log::Error("{} cannot be read: {}", kTablePath, error);
-    return {};
-  }
-  std::map<int, Json> rows;
-  for (const Json& row : table->AsList()) {
-    const Json& idCell = row["id"];
-    if (std::optional<int> id = ParseInt(idCell.IsText() ? idCell.AsText() : idCell.Dump())) {
-      rows[*id] = row;
-    } else {
-      Log::Error("{} has a row without an id: {}", kTablePath, row.Dump());
+std::optional<int> RowId(const Json& cell) {
+  if (cell.IsText()) return ParseInt(cell.AsText());
+  return cell.IsInt() ? ParseInt(cell.Dump()) : std::nullopt;
+}
+
+bool FailOnCell(std::size_t row, std::string_view column, std::string_view expected) {
+  FailOnTable(kTablePath, fmt::format("[{}].{}: expected {}", row, column, expected));
+  return false;
+}
+
+// Every row needs an English text, since that is what a missing language falls back on.
+bool ReadRows(const std::vector<Json::Map>& table, std::map<int, Json::Map>& rows) {
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    for (const auto& [column, cell] : table[i]) {
+      if (column != "id" && !cell.IsText() && !cell.IsNull()) return FailOnCell(i, column, "a text");
     }
+    const Json* english = table[i].Find(kDefaultLanguage);
+    if (!english || !english->IsText()) return FailOnCell(i, kDefaultLanguage, "a text");
+    std::optional<int> id = RowId(table[i].Get("id"));
+    if (!id) return FailOnCell(i, "id", "a whole number");
+    rows[*id] = table[i];
   }
-  return rows;
+  return true;
 }
 
 std::optional<std::string> FindPart(std::string_view text, std::string_view language) {
@@ -56,6 +64,14 @@ std::optional<std::string> FindPart(std::string_view text, std::string_view lang
 }
 
 }  // namespace
+
+bool Lang::_init() {
+  LangState& state = State();
+  if (std::exchange(state.isInit, true)) return state.isRead;
+  std::vector<Json::Map> table;
+  state.isRead = LoadTable(kTablePath, table) && ReadRows(table, state.rows);
+  return state.isRead;
+}
 
 SystemLanguage Lang::L() { return State().l; }
 
@@ -72,11 +88,15 @@ bool Lang::IsNowChinese() { return Global::CanUseChinese && L() == SystemLanguag
 void Lang::UpdateLangItem() { State().langTags.Raise(); }
 
 std::string Lang::Get(int id) {
-  static const std::map<int, Json> table = LoadTable();
-  auto row = table.find(id);
-  if (row == table.end()) return "CFG NO ID:" + std::to_string(id);
-  if (!row->second[State().langString].IsText()) L(SystemLanguage::English);
-  return row->second[State().langString].AsText();
+  _init();
+  auto row = State().rows.find(id);
+  if (row == State().rows.end()) return "CFG NO ID:" + std::to_string(id);
+  const Json* text = row->second.Find(State().langString);
+  if (!text || !text->IsText()) {
+    L(SystemLanguage::English);
+    text = row->second.Find(State().langString);
+  }
+  return text && text->IsText() ? text->AsText() : std::string();
 }
 
 std::string Lang::GetStringLang(std::string_view text) {

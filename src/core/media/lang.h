@@ -21,6 +21,9 @@ SystemLanguage L();
 void L(SystemLanguage value);
 bool IsNowChinese();
 
+// Reads "Json/cf_lang", once. Start-up asks first, so that a table that is missing or malformed stops the game there
+// and not in the middle of play.
+bool _init();
 // From "Json/cf_lang". A row without the current language switches the game to English.
 std::string Get(int id);
 // Picks from a text such as "English=Hello|Chinese=你好".

@@ -35,6 +35,9 @@ struct NotificationMessageCfg {
 
   // Null when the group has no message.
   static const NotificationMessageCfg* RandomMessageWithGroupId(int groupId);
+  // Every title and body needs its English part, which the other languages fall back on. A message without one is an
+  // error that stops the start, like any other table that cannot be read.
+  static bool CheckTexts();
 
   int id = 0;
   int groupId = 0;

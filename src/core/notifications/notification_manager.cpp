@@ -76,8 +76,9 @@ void NotificationMessageManager::SetAllNotificationMessage() {
   if (std::exchange(isSetNotificaiton, true)) return;
   DateTime now = DateTime::Now();
   for (NotificationCfg& row : Global::lsNotifications) {
+    if (!row.GetMessageLang()) continue;
     std::optional<DateTime> delivery = DeliveryTime(row, now);
-    if (!delivery || !row.GetMessageLang()) continue;
+    if (!delivery) continue;
     if (!Port<Reminders>().Schedule(MakeReminder(row, *delivery, now))) return;
     Log::Info("Reminder {} scheduled", row.id);
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/media/lang.h"
 #include "core/notifications/notification_cfg.h"
 #include "core/scenes/configurer.h"
 #include "core/scenes/global.h"
@@ -36,7 +37,8 @@ bool LoadStartupTables() {
          LoadTable("Json/LevelFreeItemData", Global::lsLevelFreeItematas) &&
          LoadTable("Json/DialogData", Global::lsDialogData) &&
          LoadTable("Json/cf_notification", Global::lsNotifications) &&
-         LoadTable("Json/cf_notificationMessage", NotificationMessageCfg::nmlist);
+         LoadTable("Json/cf_notificationMessage", NotificationMessageCfg::nmlist) &&
+         NotificationMessageCfg::CheckTexts();
 }
 
 }  // namespace
@@ -56,7 +58,7 @@ void GlobalMaster::OnCreate() {
 }
 
 bool GlobalMaster::Init() {
-  if (!LoadStartupTables() || !DataCfg::init()) return false;
+  if (!LoadStartupTables() || !Lang::_init() || !DataCfg::init()) return false;
   DB::Init();
   DataManager::I().LoadData();
   return true;

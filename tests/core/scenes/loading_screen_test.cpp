@@ -40,7 +40,13 @@ TEST_F(LoadingScreenTest, FillsItsBarToMusicAndGoesOnToMainOnce) {
   }
   EXPECT_EQ(shown.at(55), 0);
   EXPECT_TRUE(std::ranges::is_sorted(shown));
-  EXPECT_EQ(shown.back(), 1);
+  // A held-back load stops at 0.9, and from there the bar creeps on by itself, a hundredth a frame.
+  // A held-back load stops at 0.9, and from there the bar creeps on by itself, a hundredth at the end of each frame.
+  auto creep = std::ranges::find(shown, SceneLoad::kReadyProgress);
+  auto full = std::ranges::find_if(shown, [](float fill) { return fill >= 1; });
+  ASSERT_NE(full, shown.end());
+  EXPECT_EQ(full - creep, 10);
+  for (auto fill = creep + 1; fill + 1 < full; ++fill) EXPECT_NEAR(fill[1] - fill[0], 0.01f, 1e-5f);
   EXPECT_TRUE(BaseScene::IsScene(SceneTypes::main | SceneTypes::game));
   EXPECT_EQ(Object::FindAllOfType<GlobalMaster>().size(), 1u);
 
