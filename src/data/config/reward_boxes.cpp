@@ -10,7 +10,8 @@ namespace popcove {
 RewardMap ParseRewards(std::string_view text) {
   RewardMap rewards;
   for (std::string_view piece : Split(text, '|')) {
-    if (piece.find(',') == std::string_view::npos) {
+    const std::vector<std::string_view> parts = Split(piece, ',');
+    if (parts.size() < 2 || Trim(parts[0]).empty() || Trim(parts[1]).empty()) {
       Log::Error("the piece \"{}\" of the reward \"{}\" is not a kind and a count", piece, text);
       continue;
     }

@@ -16,6 +16,8 @@ class AdManager final : public Component {
   using RewardCall = Callback<const std::string&>;
 
   static constexpr char kSuccess[] = "succ";
+  // Whether a video's answer says that it paid out.
+  static bool IsPaid(const std::string& answer) { return answer.find(kSuccess) != std::string::npos; }
   static inline Ref<AdManager> instance;
 
   bool CanShowRewardVideo() const;

@@ -7,6 +7,7 @@
 #include "gameplay/level/level_data.h"
 #include "meta/lives/physical_mgr.h"
 #include "meta/shop/shop_panel.h"
+#include "ui/guide/tutorial_panel.h"
 #include "ui/level/pre_play_banner.h"
 #include "ui/panels/pre_failed_panel.h"
 #include "ui/panels/random_item_dialog.h"
@@ -53,6 +54,10 @@ void MenuManager::ShowRandomItemDialog() {
     Global::SetItemStartType("None");
   }
   RandomItemDialog::LevelAccumulation();
+}
+
+void MenuManager::ShowTutorialPanel(const std::string& name) {
+  GUIManager::addAutoPopByName<TutorialPanel>("Prefabs/Tutorial/" + name);
 }
 
 void MenuManager::AutoShowShopOrGoldPig(ShopOpenType reason, const Action& closeAction) {

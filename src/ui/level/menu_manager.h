@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/types/shop_types.h"
 #include "engine/scene/object.h"
 #include "gameplay/board/game_state.h"
@@ -17,6 +19,9 @@ class MenuManager final : public Component {
 
   // At the start of a level that has no help items of its own.
   static void ShowRandomItemDialog();
+
+  // Queues the picture "Prefabs/Tutorial/" + `name`.
+  static void ShowTutorialPanel(const std::string& name);
 
  private:
   void OnCreate() override;

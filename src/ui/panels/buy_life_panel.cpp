@@ -14,9 +14,9 @@ namespace popcove {
 namespace {
 
 // A video's life counts as "Gold" too.
-void ReportLivesAdded() {
+void ReportLivesAdded(int levelId) {
   GlobalMaster::LogEventTrack("Health_Add",
-                              {{"LevelId", PlayedLevel()}, {"AddType", "Gold"}, {"IsNew", GlobalMaster::IsNew()}});
+                              {{"LevelId", levelId}, {"AddType", "Gold"}, {"IsNew", GlobalMaster::IsNew()}});
 }
 
 }  // namespace
@@ -25,6 +25,7 @@ void BuyLifePanel::setup() {
   buyButton->onClick.Add({this, &BuyLifePanel::OnBuyButtonClick});
   adButton->onClick.Add({this, &BuyLifePanel::OnAdButtonClick});
   CloseOn(closeButton);
+  levelId = PlayedLevel();
 }
 
 void BuyLifePanel::OnBuyButtonClick() {
@@ -33,14 +34,15 @@ void BuyLifePanel::OnBuyButtonClick() {
     return MenuManager::AutoShowShopOrGoldPig(ShopOpenType::BuyLife);
   }
   PhysicalMgr::instance->AddPhysicalMore(buyLives);
-  ReportLivesAdded();
+  ReportLivesAdded(levelId);
 }
 
 // The answer comes long after the panel has gone.
 void BuyLifePanel::OnAdButtonClick() {
   close();
-  auto giveLives = [lives = adLives](const std::string&) {
-    ReportLivesAdded();
+  auto giveLives = [lives = adLives, level = levelId](const std::string& answer) {
+    if (!AdManager::IsPaid(answer)) return;
+    ReportLivesAdded(level);
     PhysicalMgr::instance->AddPhysicalMore(lives);
     GUIManager::addPop<StartPanel>().show(DB::Other_->OpenLevel(), true);
   };

@@ -13,6 +13,7 @@ class BuyLifePanel final : public BasePop {
   int buyFullLivesGlod = 7000;
   int buyLives = 5;
   int adLives = 1;
+  int levelId = 0;  // the level being played, if any
 
  private:
   void setup() override;

@@ -110,7 +110,8 @@ void PreFailedPanel::OnBuyButtonClick() {
 }
 
 void PreFailedPanel::OnAdButtonClick() {
-  auto revive = [this](const std::string&) {
+  auto revive = [this](const std::string& answer) {
+    if (!AdManager::IsPaid(answer)) return;
     Global::lsAdReviveLevelIds.push_back(PlayedLevel());
     Revive(Global::pConfigurer->npreFailedAdMoves, "AdRevive", 1);
   };

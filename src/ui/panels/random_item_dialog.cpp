@@ -28,7 +28,8 @@ void RandomItemDialog::setup() {
 }
 
 void RandomItemDialog::OnAdGetButtonClick() {
-  auto giveItem = [this](const std::string&) {
+  auto giveItem = [this](const std::string& answer) {
+    if (!AdManager::IsPaid(answer)) return;
     close();
     GameEvent::lsGameHelpType.push_back(DrawHelpItem(2));
     ShowHelpPanel::UseType = "Random";

@@ -114,7 +114,8 @@ void StartPanel::ShowRemoveAdDialog() {
 
 // The items stay queued for the next level when this one cannot start for want of a life.
 void StartPanel::OnUseHelpAdButton() {
-  auto startWithHelp = [this](const std::string&) {
+  auto startWithHelp = [this](const std::string& answer) {
+    if (!AdManager::IsPaid(answer)) return;
     ShowHelpPanel::UseType = "AdBooste";
     GameEvent::lsGameHelpType = gameHelpTypes;
     OnStartButtonClick();

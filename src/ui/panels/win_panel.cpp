@@ -116,7 +116,8 @@ void WinPanel::InitUI() {
 }
 
 void WinPanel::OnAdGetGoldButtonClick() {
-  auto payGold = [this](const std::string&) {
+  auto payGold = [this](const std::string& answer) {
+    if (!AdManager::IsPaid(answer)) return;
     GUIManager::addPop<ShowGetItem>({this, &WinPanel::close}).Show({{MyItemType::Gold, getGold}}, "levelSuccEnd");
   };
   AdManager::instance->ShowRewardedVideo({this, payGold}, "AdLevelGold");

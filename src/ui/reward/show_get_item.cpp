@@ -169,7 +169,7 @@ void ShowGetItem::adButtonClick() {
 void ShowGetItem::OnVideoAnswer(const std::string& answer) {
   if (_state != State::ShowAD || IsClosed()) return;
   adButton->Active(false);
-  if (answer != AdManager::kSuccess) return;
+  if (!AdManager::IsPaid(answer)) return;
   _rewardScale = 2;
   NoteDebt();
   for (const Ref<RewardItem>& icon : lsItems) icon->doubleCount();
@@ -178,6 +178,7 @@ void ShowGetItem::OnVideoAnswer(const std::string& answer) {
 }
 
 void ShowGetItem::closeAndClaim() {
+  StopAllRoutines();
   flyItemDeley = kMoment;
   ChangeState(State::FlyItem);
 }

@@ -22,6 +22,7 @@ TEST_F(RewardBoxesTest, RewardTextsKeepTheirOrderAndSkipShortPieces) {
       {"0,10,99", {{Gold, 10}}, 0},
       {"x,5", {{Gold, 0}}, 1},
       {"1|0,5||2,1|", {{Gold, 5}, {Rainbow, 1}}, 3},
+      {"3,|0,5| ,2", {{Gold, 5}}, 2},
       {"", {}, 1},
   };
   for (const auto& [text, rewards, errors] : cases) {
