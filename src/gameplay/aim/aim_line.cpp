@@ -121,11 +121,17 @@ Ball* DrawLine::GetHitPoint(Vec2 start, Vec2 end, std::vector<Vec2>& path) {
     bool isCeiling = obstacle.Name() == "TopBorder";
     if (obstacle.Name() == "BottomBorder" || (isCeiling && !IsRound())) break;
 
-    // The next ray starts just clear of this wall, and in a corner of the other one too.
+    // The next ray starts just clear of this wall, and in a corner clear of the other one too.
     direction = direction * (isCeiling ? Vec2{1, -1} : Vec2{-1, 1});
     start = hit->point;
-    start.x = std::clamp(start.x, board.leftBorder + kOffTheWall, board.rightBorder - kOffTheWall);
-    if (IsRound()) start.y = std::min(start.y, board.topBorder - kOffTheWall);
+    if (isCeiling) {
+      start.y -= kOffTheWall;
+      if (start.x <= board.leftBorder) start.x += kOffTheWall;
+      if (start.x >= board.rightBorder) start.x -= kOffTheWall;
+    } else {
+      start.x += obstacle.Name() == "LeftBorder" ? kOffTheWall : -kOffTheWall;
+      if (IsRound() && start.y >= board.topBorder) start.y -= kOffTheWall;
+    }
   }
   return nullptr;
 }

@@ -175,6 +175,8 @@ class Ball final : public Component, public ContactListener {
   bool BounceOffCorner();
   void BounceOffWall();
   void TouchBall(Ball& other);
+  void Devour(Ball& other);
+  bool IsNamedLike(std::string_view part) const { return Self().Name().find(part) != std::string::npos; }
   void WatchForStall();
   void Discard(float delay = 0);
   Routine BurstAfterWin(Ref<Object> fTarget);

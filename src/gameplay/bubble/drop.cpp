@@ -8,6 +8,7 @@
 #include "gameplay/board/board_layers.h"
 #include "gameplay/bubble/ball.h"
 #include "gameplay/grid/square.h"
+#include "gameplay/level/level_data.h"
 
 namespace popcove {
 namespace {
@@ -26,19 +27,30 @@ bool Ball::checkNearestBall(BallSet& b, const std::vector<Object*>& centers) {
     float distance = Distance(here, other);
     return distance > 0 && distance <= kReach;
   };
-  if (board.TopBorder->Position().y - Position().y <= kCeilingGrip || board.controlArray.Contains(this) ||
-      std::ranges::any_of(centers, isWithinReach, [](Object* center) { return center->Position(); })) {
-    // All that the search came through is linked to this one, so later searches can stop at any of them.
+  // All that the search came through is linked to what holds, so later searches can stop at any of them.
+  auto holdAllReached = [&] {
     for (Ball* linked : b.List()) board.controlArray.Add(linked);
     b.Clear();
+  };
+  if (board.TopBorder->Position().y - Position().y <= kCeilingGrip || board.controlArray.Contains(this) ||
+      std::ranges::any_of(centers, isWithinReach, [](Object* center) { return center->Position(); })) {
+    holdAllReached();
     return true;
   }
 
   b.Add(this);
-  return std::ranges::any_of(nearBalls, [&](const Ref<Ball>& neighbour) {
-    return neighbour && neighbour->Self().Layer() == kBallLayer && !b.Contains(neighbour.Get()) &&
-           isWithinReach(neighbour->Position()) && neighbour->checkNearestBall(b, centers);
-  });
+  bool isRound = LevelData::GetTarget() == TargetType::Round;
+  for (const Ref<Ball>& neighbour : nearBalls) {
+    if (!neighbour || neighbour->Self().Layer() != kBallLayer) continue;
+    // What touches the centre holds, but the search goes on for the rest of the neighbours.
+    if (isRound && neighbour->IsCenter()) {
+      holdAllReached();
+    } else if (!b.Contains(neighbour.Get()) && isWithinReach(neighbour->Position()) &&
+               neighbour->checkNearestBall(b, centers)) {
+      return true;
+    }
+  }
+  return false;
 }
 
 void Ball::StartFall() {

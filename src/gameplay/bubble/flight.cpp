@@ -45,8 +45,10 @@ constexpr float kSparkSpeed = 8;
 }  // namespace
 
 void Ball::Update() {
-  if (Input::PointerReleased() && IsReadyToFire() && !Pointer::IsOverUi()) {
-    StartBall(drawLine->lastTouchDir, nullptr, true);
+  if (Input::PointerReleased()) {
+    // A finger lifted from a button was never aiming, and the frame's other checks wait too.
+    if (Pointer::IsOverUi()) return;
+    if (IsReadyToFire()) StartBall(drawLine->lastTouchDir, nullptr, true);
   }
   if (!setTarget) return;
 
@@ -135,13 +137,16 @@ void Ball::OnCollisionEnter(Collider& other) {
 
 // In a corner the path has two points too close together for a contact each.
 bool Ball::BounceOffCorner() {
-  if (wayIndex + 1 >= PathPoints()) return false;
+  if (wayIndex >= PathPoints()) return false;
   const mainscript& board = *mainscript::Instance;
   Vec2 point = listwaypoints[wayIndex - 1];
   if (Distance(point, {board.leftBorder, board.topBorder}) >= kCornerRadius &&
       Distance(point, {board.rightBorder, board.topBorder}) >= kCornerRadius) {
     return false;
   }
+  rb->Velocity({});
+  // With nowhere further to go, the wall's own rule decides.
+  if (wayIndex + 1 >= PathPoints()) return false;
   HeadAlong(listwaypoints[wayIndex], listwaypoints[wayIndex + 1]);
   ++wayIndex;
   return true;
@@ -161,17 +166,19 @@ void Ball::BounceOffWall() {
 void Ball::OnTriggerEnter(Collider& other) {
   if (!setTarget || !Enabled()) return;
   Ball* ball = other.Get<Ball>();
-  if (ball && IsNamedLikeOne(ball->Self())) return TouchBall(*ball);
+  if (ball && IsNamedLikeOne(ball->Self()) && !IsNamedLike("bug")) return TouchBall(*ball);
+  if (ball && ball->Self().Name().starts_with("ball") && Self().Name().starts_with("bug")) return Devour(*ball);
   TargetType goal = LevelData::GetTarget();
   bool hasCeiling = goal == TargetType::Top || goal == TargetType::RescuePets || goal == TargetType::Boss;
   if (other.Self().Name() == "TopBorder" && hasCeiling && !findMesh) StopBall(true);
 }
 
+// A bug eats what has its colour, without a burst or a score.
+void Ball::Devour(Ball& other) {
+  if (other.itemKind().color == itemKind().color) other.Self().Destroy();
+}
+
 void Ball::TouchBall(Ball& other) {
-  if (Self().Name().starts_with("bug")) {
-    if (other.itemKind().color == itemKind().color) other.Self().Destroy();
-    return;
-  }
   if (other.Enabled()) return;
   if (other.Self().Tag() == "black_hole" && GameEvent::GameStatus() == GameState::Playing) {
     SoundBase::Play(&SoundBase::black_hole);

@@ -39,9 +39,13 @@ Routine Ball::pullToMesh() {
   if (Object* trail = Self().FindChild("Trailing(Clone)")) trail->Destroy();
   co_await FixedStep();
 
+  dropTarget = Position();
   Vec2 landing = listwaypoints[wayIndex - 1];
   for (float radius = kFirstSearchRadius; findMesh; radius += kSearchGrowth) {
-    if (radius > kLastSearchRadius) co_return Discard();
+    if (radius > kLastSearchRadius) {
+      creatorBall::Instance->OffGridColliders();
+      co_return Discard();
+    }
     if (Square* cell = FindFreeCell(landing, radius)) {
       Position(cell->Position());
       cell->Busy(this);
@@ -131,7 +135,10 @@ void Ball::PlayHitAnimCorStart(Vec2 newBallPos, float force, BallSet& animTable)
 Routine Ball::PlayHitAnimCor(Vec2 newBallPos, float force) {
   co_await FixedStep();
   float distance = Distance(CellPosition(), newBallPos);
-  if (distance > kReach) co_await NextFrame();
+  if (distance > kReach) {
+    animStarted = false;
+    co_await NextFrame();
+  }
 
   if (distance > kSameSpot && Self().Parent()) {
     force += 1 / distance;

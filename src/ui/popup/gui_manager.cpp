@@ -10,6 +10,7 @@
 #include "engine/draw/canvas.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/pointer.h"
+#include "gameplay/aim/launcher_show.h"
 #include "meta/ads/ad_manager.h"
 #include "ui/panels/setting_panel.h"
 #include "ui/popup/loading_mask.h"
@@ -23,6 +24,7 @@ constexpr int kBottomOrder = 20;
 constexpr int kPopOrder = 30;
 constexpr float kPageFadeTime = 0.45f;
 constexpr float kSceneFadeTime = 1;
+constexpr float kInFrontOfLauncher = 10;
 
 // Without an order it is drawn with the scene's canvas.
 Object& createTrans(std::string name, Object& parent, std::optional<int> sortLayer = {}) {
@@ -46,6 +48,10 @@ void GUIManager::checkSetup() {
   _LayerPluginTrans = createTrans("layerPlugin", root, kPluginOrder);
   _LayerBottomTrans = createTrans("layerBottom", root, kBottomOrder);
   _PopTrans = createTrans("pop", root, kPopOrder);
+  // In a level the popups stand in front of the heroine and her launcher.
+  if (BaseScene::IsScene(SceneTypes::game) && ShotControll3D::instance) {
+    _PopTrans->Depth(ShotControll3D::instance->Self().Depth() - kInFrontOfLauncher);
+  }
 }
 
 void GUIManager::OnDestroy() {
