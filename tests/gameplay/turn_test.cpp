@@ -80,9 +80,16 @@ TEST_F(TurnTest, WithNoColourOnTheBoardALevelColourIsDealt) {
 
 TEST_F(TurnTest, AShotFarAboveTheBoardSnapsOnce) {
   Begin({"1 2"});
-  ShootAndDivert({20, 12}, {0, 1});
-  Play("until settled true\ncheck\nexpect goal [0, 3]");
-  EXPECT_EQ(driver.Field("bubbles").AsList().size(), 3u);
+  // The frames and the fixed steps fall differently for each shot: some frame without a step must come between the
+  // stop and the search.
+  for (int shot = 1; shot <= 6; ++shot) {
+    Play("shoot 0 0");
+    driver.RunFrames(1 + shot);
+    Board().newBall->Position({20, 12});
+    Board().newBall->Get<Body>()->Velocity({0, 1});
+    Play("until settled true\ncheck");
+    EXPECT_EQ(LevelData::GetTotalTargetCount(), 2 + shot) << shot;
+  }
 }
 
 TEST_F(TurnTest, WithoutAFreeCellTheShotIsDiscarded) {
