@@ -148,6 +148,7 @@ void creatorClimbBall::CreateCenterBall(int row, int col, const ItemKind& kind) 
   const Square& cell = GetSquare(row, col);
   climbBall = Instantiate<ClimbBall>(kind.prefab, cell.Position(), Meshes.Get());
   climbBall->StartPoint = {cell.row, cell.col};
+  climbBallPos = cell.Position();
   LevelData::SetTotalTargetCount(row);
 }
 

@@ -50,6 +50,7 @@ class creatorClimbBall final : public creatorBall {
 
   Template climbRequire;  // made once play has begun
   Ref<ClimbBall> climbBall;
+  Vec2 climbBallPos;  // the cell it started from
 
  private:
   void MoveUpDown() override { MoveLevelDown(); }

@@ -26,13 +26,21 @@ float LockLevelRounded::TurnAngle(Vec2 _dir, Vec2 _ballPos, Vec2 center) {
   return (_ballPos.x > center.x) != (_dir.y > center.y) ? -angle : angle;
 }
 
+void LockLevelRounded::Start() {
+  Instance = this;
+  staticPos = Position();
+  newRot = 0;
+}
+
 void LockLevelRounded::Rotate(Vec2 _dir, Vec2 _ballPos) {
   Object* center = mainscript::Instance->Balls->FindChild(kCenterTag);
   if (!center) return;
+  angle = TurnAngle(_dir, _ballPos, center->Position());
+  // Clockwise, so against the sense in which rotations count.
+  newRot = Self().LocalRotation() - angle;
+  addForce = true;
   SoundBase::Play(&SoundBase::kreakWheel);
-  Tweens::Rotate(Self(), Self().LocalRotation() - TurnAngle(_dir, _ballPos, center->Position()), kTurnTime)
-      .Delay(kTurnDelay)
-      .OnComplete({this, &LockLevelRounded::FinishTurning});
+  Tweens::Rotate(Self(), newRot, kTurnTime).Delay(kTurnDelay).OnComplete({this, &LockLevelRounded::FinishTurning});
 }
 
 void LockLevelRounded::FinishTurning() {

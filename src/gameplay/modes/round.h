@@ -15,8 +15,13 @@ class LockLevelRounded final : public Component {
   void Rotate(Vec2 _dir, Vec2 _ballPos);
   void CheckGameStatue();
 
+  Vec2 staticPos;         // where it stood when play began
+  float newRot = 0;       // the rotation being turned to
+  float angle = 0;        // the last turn
+  bool addForce = false;  // it has been turned
+
  private:
-  void Start() override { Instance = this; }
+  void Start() override;
   void FinishTurning();
 
   bool hasFinished = false;
