@@ -53,9 +53,14 @@ void Lamp::UpdateNum() {
 void Lamp::playTipAnim() { anim->Play("lamp_tip"); }
 
 void Lamp::OnClick() {
-  const Ball* loaded = mainscript::Instance->boxCatapult->Busy();
-  bool canBeArmed = loaded && !loaded->colorBoost && loaded->PowerUp() == Powerups::NONE;
-  if (canBeArmed && GameEvent::GameStatus() == GameState::Playing) UseItem();
+  if (GameEvent::GameStatus() != GameState::Playing) return;
+  const Ref<Ball>& launching = mainscript::Instance->lauchingBall;
+  if (launching && (launching->colorBoost || launching->PowerUp() != Powerups::NONE)) return;
+  // With the launcher empty there is nothing to arm, so nothing may be counted as used either.
+  Ball* loaded = mainscript::Instance->boxCatapult->Busy();
+  if (!loaded || loaded->PowerUp() != Powerups::NONE) return;
+  if (boostType == BoostType::None) ball = loaded;
+  UseItem();
 }
 
 void Lamp::UseItem() {

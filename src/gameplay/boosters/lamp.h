@@ -10,6 +10,7 @@
 namespace popcove {
 
 class Animator;
+class Ball;
 class Button;
 class Label;
 
@@ -37,6 +38,7 @@ class Lamp final : public Component {
   Ref<Object> itemNumObj;
   Ref<Object> itemAddObj;
   Ref<Object> itemNumInfinityObj;
+  Ref<Ball> ball;  // loaded at the last tap
 
  private:
   void Start() override;

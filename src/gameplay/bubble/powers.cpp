@@ -22,6 +22,7 @@ constexpr float kRainbowDepth = -10;
 constexpr float kRocketOvershoot = 1.2f;
 constexpr float kRocketSpeed = 40;
 constexpr float kRocketLinger = 2;
+constexpr std::size_t kLightLooksAt = 10;
 
 }  // namespace
 
@@ -143,7 +144,9 @@ void Ball::StartLaserLineBalls() {
 
 void Ball::FindLight(Object& activatedByBall) {
   if (GameEvent::GameStatus() != GameState::Playing) return;
-  for (Ball* ball : FixedAround(Position(), kTouchRadius)) {
+  std::vector<Ball*> around = FixedAround(Position(), kTouchRadius);
+  if (around.size() > kLightLooksAt) around.resize(kLightLooksAt);
+  for (Ball* ball : around) {
     if (ball->Self().Tag() == "light") {
       mainscript::Instance->DestroySingle(ball->Self());
       mainscript::Instance->DestroySingle(activatedByBall);
