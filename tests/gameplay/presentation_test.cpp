@@ -12,6 +12,7 @@
 #include "gameplay/board/game_event.h"
 #include "gameplay/effects/ornaments.h"
 #include "gameplay/effects/pets.h"
+#include "gameplay/extras/special_bubbles.h"
 #include "gameplay/grid/grid_builder.h"
 #include "gameplay/hud/score_bar.h"
 #include "gameplay/level/level_data.h"
@@ -126,6 +127,15 @@ TEST_F(PresentationTest, TheSecondChapterHasFish) {
   Rig& pet = *Object::FindOfType<ReplaceCubTarget>()->Get<Rig>();
   EXPECT_EQ(pet.Design(), "Replace/Target/CubTarget_2");
   EXPECT_EQ(pet.Skin(), "RED");
+}
+
+TEST_F(PresentationTest, TheThirdChapterDressesItsHolesAndWebs) {
+  Play("set Other.openLevel 146");
+  Begin("0", "19 2 0 0 0 0 0 0 0 0 50");
+  EXPECT_EQ(Object::FindOfType<BallBlackHole>()->Get<Rig>()->Design(), "Replace/Ballhole/Ball-blcakhole_3");
+  CenterCobweb& web = *Object::FindOfType<CenterCobweb>();
+  EXPECT_EQ(web.Get<SpriteRenderer>()->Picture().Path(), "Replace/Spideweb/CobwebBall_3");
+  EXPECT_EQ(web.onDestroyEffect.Path(), "Replace/Spideweb/CobwebBalleff_3");
 }
 
 TEST_F(PresentationTest, TheModelShowsOneFigureAtATime) {
