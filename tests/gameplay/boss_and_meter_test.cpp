@@ -81,6 +81,13 @@ TEST_F(BossTest, TheLastMoveCanWinWhileItsGhostsFly) {
   EXPECT_EQ(LevelData::GetTargetCount(), creatorBossBall::BOSSHP);
 }
 
+TEST_F(BossTest, ABonusLevelLostOnMovesEndsWithItsOwnPanel) {
+  LevelData::LimitAmount(0);
+  Play("wait 3\nexpect popups [\"WinPanelBonus\"]");
+  EXPECT_TRUE(HasBeen(GameState::OutOfMoves));
+  EXPECT_FALSE(Global::gBonusLevelSucc);
+}
+
 TEST_F(OpenLevelTest, ABonusShapeWithoutARowKeepsTheDefaults) {
   Enter(9003);
   Global::lsLevelCfgBonusDatas.clear();
