@@ -10,8 +10,9 @@
 // A routine runs at once up to its first wait. It ends when its component is destroyed or its object is deactivated,
 // but not when the component is merely disabled. Take parameters by value, and keep Refs, not pointers, across waits.
 //
-// g++ 12 destroys twice a temporary lambda or aggregate that owns memory inside a co_await expression. Give such an
-// argument a name first.
+// g++ 12 destroys twice a temporary lambda or aggregate that owns memory inside a co_await expression. Until refuses
+// such a lambda, and a routine refuses such an aggregate as a parameter, so neither compiles: name the lambda first,
+// and give the aggregate a constructor or pass its fields.
 #pragma once
 
 #include <coroutine>
@@ -25,6 +26,12 @@ namespace popcove {
 class Component;
 struct RoutineTask;
 
+// Whether a value can stand as a temporary inside a co_await expression without g++ 12 destroying it twice. Anything
+// with a constructor of its own is safe; an aggregate is safe only when it owns nothing.
+template <class T>
+concept SafeInAwait =
+    !std::is_aggregate_v<std::remove_cvref_t<T>> || std::is_trivially_destructible_v<std::remove_cvref_t<T>>;
+
 class [[nodiscard]] Routine {
  public:
   struct promise_type;
@@ -35,6 +42,14 @@ class [[nodiscard]] Routine {
   };
 
   struct promise_type {
+    // Sees the routine's parameters, its object first when it is a member.
+    template <class... Parameters>
+    explicit promise_type(const Parameters&...) {
+      static_assert((SafeInAwait<Parameters> && ...),
+                    "a routine cannot take an aggregate that owns memory: g++ 12 destroys a temporary one twice in "
+                    "co_await; give the type a constructor or pass its fields");
+    }
+
     Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
     std::suspend_always initial_suspend() const { return {}; }
     ReturnToCaller final_suspend() const noexcept { return {}; }
