@@ -21,6 +21,8 @@ using enum MyItemType;
 constexpr int kFirstCloth = 201;
 constexpr int kFirstLauncher = 301;
 constexpr int kFirstHead = 401;
+// More lives than anyone can hold: the lives manager stops at its maximum.
+constexpr int kAllLives = 999;
 
 void UpdateUserProperties(MyItemType kind, int count, int change) {
   if (kind == Star) GlobalMaster::UserAdd({{change > 0 ? "StarsGetNum" : "StarsUseNum", std::abs(change)}});
@@ -119,7 +121,7 @@ void User::ChangeCount(MyItemType kind, int value) {
 void User::ChangeUnlimitedLives(int minutes) {
   // Asked first: a timer that starts now would end the new minutes together with a period that has run out.
   const int secondsLeft = EnergyInfiniteTimer::ins().getSeconds();
-  if (minutes > 0 && PhysicalMgr::instance) PhysicalMgr::instance->AddPhysicalMore(PhysicalMgr::maxPhysical);
+  if (minutes > 0 && PhysicalMgr::instance) PhysicalMgr::instance->AddPhysicalMore(kAllLives);
   ChangeCount(EnergyInfinite, minutes);
   // A time left behind would be taken for the end of the next grant.
   if (!IsEnergyInfinite()) return energyInfiniteTime("");
