@@ -53,6 +53,8 @@ void MapTree::OnEnable() {
   Sg->QueueLoop(treeName + "-stand");
 }
 
+void CloudMovement::OnCreate() { localX = Screen::Width() / 2 + kCloudMargin; }
+
 void CloudMovement::Start() {
   localY = Self().LocalPosition().y;
   DrawCrossing();
@@ -62,19 +64,23 @@ void CloudMovement::DrawCrossing() {
   Rng& chance = Random::Cosmetic();
   passTime = 0;
   isCanShow = TossCoin();
-  rains_ = TossCoin();
-  normalCloud->Active(isCanShow && !rains_);
-  rainCloud->Active(isCanShow && rains_);
   if (!isCanShow) {
+    normalCloud->Active(false);
+    rainCloud->Active(false);
     resetTime = chance.Between(kShortestClearSky, kLongestClearSky);
     return;
   }
 
-  const float direction = TossCoin() ? 1 : -1;
-  targetX = direction * (Screen::Width() / 2 + kCloudMargin);
-  speed = direction * chance.Between(kSlowestCloud, kFastestCloud);
-  Self().LocalPosition({-targetX, localY + chance.Between(-kCloudLane, kCloudLane)});
-  if (rains_) {
+  direction = TossCoin() ? kRightward : kLeftward;
+  type = TossCoin() ? kRain : kPlain;
+  normalCloud->Active(type == kPlain);
+  rainCloud->Active(type == kRain);
+  const float startX = direction == kRightward ? -localX : localX;
+  targetX = -startX;
+  absSpeed = chance.Between(kSlowestCloud, kFastestCloud);
+  speed = direction == kRightward ? absSpeed : -absSpeed;
+  Self().LocalPosition({startX, localY + chance.Between(-kCloudLane, kCloudLane)});
+  if (type == kRain) {
     rainCloudStantTime = chance.Between(0, kLongestShower);
   } else if (auto* image = normalCloud->Get<Image>(); image && !normalCouldSprits.empty()) {
     image->Picture(normalCouldSprits[chance.Range(0, static_cast<int>(normalCouldSprits.size()))]);
@@ -90,13 +96,12 @@ void CloudMovement::Update() {
 
 void CloudMovement::Cross() {
   const Vec2 place = Self().LocalPosition();
-  const float step = std::abs(speed);
-  if (rains_ && std::abs(place.x) <= step && passTime < rainCloudStantTime) {
+  if (type == kRain && std::abs(place.x) <= absSpeed && passTime < rainCloudStantTime) {
     passTime += Time::Delta();
     return;
   }
   Self().LocalPosition(place + Vec2{speed, 0});
-  if (std::abs(place.x + speed - targetX) <= step) DrawCrossing();
+  if (std::abs(place.x + speed - targetX) <= absSpeed) DrawCrossing();
 }
 
 }  // namespace popcove

@@ -39,15 +39,24 @@ class CloudMovement final : public Component {
   Ref<Object> normalCloud;
 
  private:
+  static constexpr int kPlain = 0;
+  static constexpr int kRain = 1;
+  static constexpr int kLeftward = 0;
+  static constexpr int kRightward = 1;
+
+  void OnCreate() override;
   void Start() override;
   void Update() override;
   void DrawCrossing();
   void Cross();
 
+  int type = kPlain;
   bool isCanShow = true;  // a crossing is under way
-  bool rains_ = false;
-  float speed = 0;  // a frame
+  int direction = kRightward;
+  float speed = 0;  // a frame, signed
+  float absSpeed = 0;
   float localY = 0;
+  float localX = 0;  // where a crossing begins or ends, beyond the side of the screen
   float targetX = 0;
   float rainCloudStantTime = 0;
   float passTime = 0;

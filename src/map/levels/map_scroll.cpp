@@ -135,7 +135,7 @@ void MapScroll::SetMapEvent(bool show, float delay) {
 // Cells
 
 ListCell* MapScroll::CreateCell(int index) {
-  Log::Info("itemIndex: {} data count: {}", index, Data.size());
+  Log::Info("itemIndex: {} data count: {}", std::min(index, static_cast<int>(Data.size()) - 1), Data.size());
   if (Self().GetAllInChildren<MapViewsHolder>().size() >= kMostCells) DropHiddenPages();
   auto* cell = MakeCell<MapViewsHolder>(params.Cell);
   if (cell) cell->selectCall = {this, &MapScroll::ShowHead};

@@ -64,6 +64,18 @@ TEST_F(MainScreenTest, TheRelicButtonOnlyGivesItsTipUntilItsLevelIsReached) {
   EXPECT_EQ(Shown(), (Groups{Gold, Star}));
 }
 
+// The counters stay while a level is only being looked at, and go with the start.
+TEST_F(MainScreenTest, TheTopBarStaysOverAnOpenStartPanelAndGoesWithTheStart) {
+  const Groups onTheMap{Energy, Gold, Setting, Left, Top};
+  Play("tap 1\nuntil popups [\"StartPanel\"]\nwait 0.5");
+  EXPECT_EQ(Shown(), onTheMap);
+  Play("back\nuntil popups []");
+  EXPECT_EQ(Shown(), onTheMap);
+
+  Play("wait 0.5\ntap 1\nuntil buttons \"Play\"\nwait 0.5\ntap Play");
+  EXPECT_EQ(Shown(), Groups{});
+}
+
 TEST_F(MainScreenTest, TheBarComesBackToItsPlaceHoweverItsSlidesOverlap) {
   MainSceneBottom::ins->hide();
   Play("wait 0.2");
