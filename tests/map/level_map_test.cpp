@@ -120,6 +120,35 @@ TEST_F(LevelMap, EveryPageBuildsAndTheHeadSurvivesTheJourney) {
   EXPECT_TRUE(HeadIsOn(300));
 }
 
+// A boss shows its face until the head reaches it; the other kinds keep their own picture in place of the lock.
+TEST_F(LevelMap, EachNodeShowsHowFarThePlayerHasCome) {
+  Play(R"(set Level.levelInfoData "{\"l26\":{\"starCount\":2},\"l28\":{\"starCount\":3}}")");
+  Open(29);
+  struct Look {
+    int level;
+    bool number, lock, boss;
+    long stars;  // -1: no star row
+    std::string background;
+  };
+  const Look looks[] = {
+      {26, true, false, false, 2, "map/node_hard_passed"}, {28, true, false, false, 3, "map/node_perfect"},
+      {29, true, false, false, -1, "map/node_next"},       {30, false, false, true, -1, "map/node_boss"},
+      {31, false, true, false, -1, "map/node_next"},       {36, false, false, false, -1, "map/node_hard"},
+  };
+  for (const Look& look : looks) {
+    SCOPED_TRACE(look.level);
+    ScrollTo(look.level);
+    const MapNode& node = Node(look.level);
+    EXPECT_EQ(node.levelText->Self().ActiveInHierarchy(), look.number);
+    EXPECT_EQ(node.lockImageObj->ActiveInHierarchy(), look.lock);
+    EXPECT_EQ(node.bossImage && node.bossImage->Self().ActiveInHierarchy(), look.boss);
+    EXPECT_EQ(node.starsObj->ActiveInHierarchy() ? Stars(look.level) : -1, look.stars);
+    EXPECT_EQ(node.bgImage->Picture().Path(), look.background);
+  }
+  ScrollTo(29);
+  EXPECT_TRUE(HeadIsOn(29));
+}
+
 TEST_F(LevelMap, HeadWalksAcrossAPageBoundaryAndTheCloudsPart) {
   Open(14);
   GUIManager::SetAutoPopStateWithGuide(false);
