@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "engine/base/log.h"
 #include "gameplay/level/open_level.h"
 #include "gameplay/level/palette.h"
 #include "support/engine_test.h"
@@ -55,6 +56,13 @@ TEST_F(LevelDataTest, RejectsWhatItCannotRead) {
     EXPECT_FALSE(Load(text)) << text;
     EXPECT_THAT(error, testing::HasSubstr(message));
   }
+}
+
+TEST_F(LevelDataTest, AMissingFileFailsTheLoadAndTakesTheGoalAway) {
+  ASSERT_TRUE(Load("MODE 0"));
+  EXPECT_FALSE(LevelData::LoadDataFromLocal(9999));
+  EXPECT_EQ(LevelData::GetTarget(), TargetType::None) << "the board leaves a level without a goal";
+  EXPECT_THAT(Log::TakeErrors(), ElementsAre(testing::HasSubstr("Levels/9999: the file is missing")));
 }
 
 TEST_F(LevelDataTest, KeepsWildValuesWithinBounds) {

@@ -104,10 +104,10 @@ GameState GameEvent::HandOverFromTutorial() {
   return next;
 }
 
-// Any change of status stops this, so it can only ever end the wait that started it.
+// Any change of status stops this; and should it outlive one all the same, it gives back only a board that still waits.
 Routine GameEvent::WaitAfterClose() {
   co_await Seconds(kGraceAfterPopup);
-  GameStatus(GameState::Playing);
+  if (GameStatus() == GameState::WaitAfterClose) GameStatus(GameState::Playing);
 }
 
 }  // namespace popcove

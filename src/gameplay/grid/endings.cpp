@@ -31,7 +31,7 @@ constexpr float kLastChanceTime = 1;
 Routine creatorBall::WinAction() {
   mainscript& board = *mainscript::Instance;
   board.InputMask->Active(true);
-  PhysicalMgr::instance->AddPhysicalMore(1);
+  if (PhysicalMgr::instance) PhysicalMgr::instance->AddPhysicalMore(1);
   UnfinishedWin::Note(stars);
   if (MusicBase::instance) MusicBase::instance->pause();
   SoundBase::Play(&SoundBase::winSound);

@@ -4,6 +4,7 @@
 #include "engine/draw/camera.h"
 #include "gameplay/board/board.h"
 #include "gameplay/board/game_event.h"
+#include "gameplay/board/wait_markers.h"
 #include "gameplay/grid/grid_builder.h"
 #include "gameplay/level/level_data.h"
 #include "playtest/driver.h"
@@ -69,6 +70,7 @@ class Bot final : public Entity {
 
   Answer CheckTurn() {
     if (Square::waitForAnimCount != 0) return Answer::Failure("a hold is left after shot {}", shots_);
+    if (WaitForDestroyComponent::AnyExists()) return Answer::Failure("a marker is left after shot {}", shots_);
     if (LevelData::LimitAmount() != firstMoves_ - shots_ + grants_)
       return Answer::Failure("the moves are off after shot {}", shots_);
     return driver_.CheckInvariants();
