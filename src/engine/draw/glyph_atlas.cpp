@@ -1,5 +1,8 @@
 #include "engine/draw/glyph_atlas.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/base/immortal.h"
 #include "engine/draw/texture.h"
 #include "engine/ports/port.h"
@@ -45,11 +48,25 @@ GlyphAtlas::Glyph GlyphAtlas::Find(FontFace face, char32_t character, int raster
 }
 
 void GlyphAtlas::StartPage() {
-  int side = page_ ? kPageSide : kFirstPageSide;
+  std::shared_ptr<Texture> old = std::exchange(page_, nullptr);
+  int side = old ? kPageSide : kFirstPageSide;
   page_ = std::make_shared<Texture>(side, side);
   page_->coverage.resize(side * side);
+  if (old && old->width < side) return MoveIn(*old);
   glyphs_.clear();
   shelfTop_ = shelfHeight_ = shelfUsed_ = 0;
+}
+
+// The first page becomes the corner of the full one, with its shelves, so that the text already shown is not
+// rasterised again all in one frame.
+void GlyphAtlas::MoveIn(const Texture& first) {
+  for (int row = 0; row < first.height; ++row) {
+    std::copy_n(first.coverage.begin() + row * first.width, first.width,
+                page_->coverage.begin() + row * page_->width);
+  }
+  page_->endChangedRow = first.height;
+  Vec2 scale{static_cast<float>(first.width) / page_->width, static_cast<float>(first.height) / page_->height};
+  for (auto& [key, glyph] : glyphs_) glyph.uv = {glyph.uv.min * scale, glyph.uv.max * scale};
 }
 
 Rect GlyphAtlas::Store(const GlyphBitmap& bitmap) {

@@ -9,7 +9,8 @@ namespace popcove {
 
 struct Texture;
 
-// The glyphs rasterised so far, all on one texture. When that is full a fresh one takes its place.
+// The glyphs rasterised so far, all on one texture. The first is small, and what it holds moves into the full-size one
+// that follows it; when a full-size one is full, a fresh one takes its place.
 class GlyphAtlas {
  public:
   struct Glyph {
@@ -30,6 +31,7 @@ class GlyphAtlas {
 
  private:
   void StartPage();
+  void MoveIn(const Texture& first);
   Rect Store(const GlyphBitmap& bitmap);
 
   std::shared_ptr<Texture> page_;

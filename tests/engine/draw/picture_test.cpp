@@ -110,9 +110,27 @@ TEST_F(PictureTest, OutlinedTextIsCentredAndSurvivesAFullGlyphPage) {
     }
   };
   expectTheLetter();
-  std::shared_ptr<Texture> first = GlyphAtlas::Get().Page();
-  for (char32_t c = U'一'; GlyphAtlas::Get().Page() == first; ++c) GlyphAtlas::Get().Find(FontFace::Chinese, c, 200, 0);
-  expectTheLetter();
+  // The full page that follows the first keeps what that held: the text on screen is not rasterised again.
+  struct CountingFonts : Fonts {
+    std::optional<float> Advance(FontFace face, char32_t c) override { return real->Advance(face, c); }
+    float Kerning(FontFace face, char32_t l, char32_t r) override { return real->Kerning(face, l, r); }
+    GlyphBitmap Rasterise(FontFace face, char32_t c, int size, float outline) override {
+      ++rasterised;
+      return real->Rasterise(face, c, size, outline);
+    }
+    Fonts* real = &Port<Fonts>();
+    int rasterised = 0;
+  } fonts;
+  Plug<Fonts>(&fonts);
+  for (int page = 0; page < 2; ++page) {
+    std::shared_ptr<Texture> first = GlyphAtlas::Get().Page();
+    for (char32_t c = U'一'; GlyphAtlas::Get().Page() == first; ++c) GlyphAtlas::Get().Find(FontFace::Chinese, c, 200, 0);
+    fonts.rasterised = 0;
+    expectTheLetter();
+    // Only a second full page starts empty.
+    EXPECT_EQ(fonts.rasterised > 0, page == 1);
+  }
+  Plug<Fonts>(fonts.real);
 }
 
 TEST_F(PictureTest, SpritesComeFromPathsAndFromPictureFilesOnly) {
