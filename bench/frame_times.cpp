@@ -35,14 +35,18 @@ void InOwnProcess(benchmark::State& state, const std::function<Figures()>& measu
   }
 }
 
-FrameTimes::FrameTimes(playtest::Driver& driver) : driver_(driver) {
+FrameTimes::FrameTimes(playtest::Driver& driver, std::function<bool()> isTurn)
+    : driver_(driver), isTurn_(std::move(isTurn)) {
   // What is on the screen already has had its glyphs made.
   list_.Build(Screen::Size());
   driver.aroundFrame = [this](void (*frame)()) {
     double start = CpuMilliseconds();
+    // Asked before the frame, which may end the turn.
+    bool isTurn = isTurn_ && isTurn_();
     frame();
     list_.Build(Screen::Size());
     milliseconds_.push_back(CpuMilliseconds() - start);
+    if (isTurn) worstOfTurns_ = std::max(worstOfTurns_, milliseconds_.back());
     mostDrawCalls_ = std::max(mostDrawCalls_, list_.Batches().size());
   };
 }
@@ -52,11 +56,13 @@ Figures FrameTimes::Summary() {
   auto percentile = [this](std::size_t percent) {
     return milliseconds_.at((milliseconds_.size() - 1) * percent / 100);
   };
-  return {{"frames", milliseconds_.size()},
-          {"median_ms", percentile(50)},
-          {"p99_ms", percentile(99)},
-          {"worst_ms", percentile(100)},
-          {"draw_calls", mostDrawCalls_}};
+  Figures figures{{"frames", milliseconds_.size()},
+                  {"median_ms", percentile(50)},
+                  {"p99_ms", percentile(99)},
+                  {"worst_ms", percentile(100)},
+                  {"draw_calls", mostDrawCalls_}};
+  if (isTurn_) figures["worst_turn_ms"] = worstOfTurns_;
+  return figures;
 }
 
 }  // namespace popcove

@@ -23,7 +23,8 @@ void InOwnProcess(benchmark::State& state, const std::function<Figures()>& measu
 // While it exists, times every frame that the driver runs, up to where rasterising would begin.
 class FrameTimes {
  public:
-  explicit FrameTimes(playtest::Driver& driver);
+  // Frames for which `isTurn` answers true are also summed up on their own, as the turn's.
+  explicit FrameTimes(playtest::Driver& driver, std::function<bool()> isTurn = nullptr);
   ~FrameTimes() { driver_.aroundFrame = nullptr; }
 
   Figures Summary();
@@ -31,7 +32,9 @@ class FrameTimes {
  private:
   playtest::Driver& driver_;
   DrawList list_;
+  std::function<bool()> isTurn_;
   std::vector<double> milliseconds_;
+  double worstOfTurns_ = 0;
   std::size_t mostDrawCalls_ = 0;
 };
 

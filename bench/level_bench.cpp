@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "frame_times.h"
+#include "gameplay/board/game_event.h"
 #include "playtest/driver.h"
 
 namespace popcove {
@@ -32,7 +33,8 @@ void BotPlaysALevel(benchmark::State& state) {
   });
 }
 
-// The budget is 2 ms at the 99th percentile, and 8 ms for any frame of a turn.
+// The budget is 2 ms at the 99th percentile, and 8 ms for any frame of a turn. The ending, in which the whole board
+// falls, is in the other figures but not in the turns'.
 void FullBoardFrames(benchmark::State& state) {
   InOwnProcess(state, [] {
     playtest::Driver driver;
@@ -40,7 +42,10 @@ void FullBoardFrames(benchmark::State& state) {
     StageFullBoard(driver);
     driver.Run("launch game");
     driver.Run("until settled true");
-    FrameTimes times(driver);
+    FrameTimes times(driver, [] {
+      GameState status = GameEvent::GameStatus();
+      return status == GameState::Playing || status == GameState::BlockedGame;
+    });
     driver.Run("bot");
     return times.Summary();
   });
