@@ -61,8 +61,7 @@ void GlyphAtlas::StartPage() {
 // rasterised again all in one frame.
 void GlyphAtlas::MoveIn(const Texture& first) {
   for (int row = 0; row < first.height; ++row) {
-    std::copy_n(first.coverage.begin() + row * first.width, first.width,
-                page_->coverage.begin() + row * page_->width);
+    std::copy_n(first.coverage.begin() + row * first.width, first.width, page_->coverage.begin() + row * page_->width);
   }
   page_->endChangedRow = first.height;
   Vec2 scale{static_cast<float>(first.width) / page_->width, static_cast<float>(first.height) / page_->height};

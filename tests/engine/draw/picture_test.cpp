@@ -124,7 +124,8 @@ TEST_F(PictureTest, OutlinedTextIsCentredAndSurvivesAFullGlyphPage) {
   Plug<Fonts>(&fonts);
   for (int page = 0; page < 2; ++page) {
     std::shared_ptr<Texture> first = GlyphAtlas::Get().Page();
-    for (char32_t c = U'一'; GlyphAtlas::Get().Page() == first; ++c) GlyphAtlas::Get().Find(FontFace::Chinese, c, 200, 0);
+    for (char32_t c = U'一'; GlyphAtlas::Get().Page() == first; ++c)
+      GlyphAtlas::Get().Find(FontFace::Chinese, c, 200, 0);
     fonts.rasterised = 0;
     expectTheLetter();
     // Only a second full page starts empty.
