@@ -13,6 +13,7 @@
 #include "engine/app/app.h"
 #include "engine/save/prefs.h"
 #include "engine/scene/object.h"
+#include "gameplay/level/open_level.h"
 #include "support/analytics_lines.h"
 #include "support/engine_test.h"
 
@@ -145,6 +146,17 @@ TEST_F(StartUpTest, TablesAreSortedAndIndexed) {
   EXPECT_EQ(DataCfg::cf_equipDic.Get(201).name, "later");
   EXPECT_THAT(GlobalMaster::GetFreeMyItemTypes(4), Optional(ElementsAre(MyItemType::Bomb, MyItemType::Lighting)));
   EXPECT_EQ(GlobalMaster::GetFreeMyItemTypes(5), std::nullopt);
+}
+
+TEST(GlobalTest, GoalTextsTellOfFishInTheSeaChapter) {
+  InitScript::CurrentChapter(1);
+  EXPECT_EQ(Global::GetLevelTextDes(1), "Release The Parrot!");
+  EXPECT_EQ(Global::GetLevelTextDes(2), "Release The Birds!");
+  InitScript::CurrentChapter(InitScript::kFishChapter);
+  EXPECT_EQ(Global::GetLevelTextDes(1), "Rescue The Bubble Fish!");
+  EXPECT_EQ(Global::GetLevelTextDes(2), "Rescue The Fish!");
+  EXPECT_EQ(Global::GetLevelTextDes(4), "Climb to the top!");
+  EXPECT_EQ(Global::GetLevelTextDes(5), "");
 }
 
 class AppAnalyticsTest : public EngineTest {
