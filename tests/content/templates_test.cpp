@@ -10,21 +10,26 @@ namespace popcove {
 namespace {
 
 struct TemplatesTest : PlayTest {
-  TemplatesTest() { shelf.Active(false); }
+  // The shelf is made in the game's scene, so that the launch does not take it away.
+  void Launch() {
+    Play("launch game");
+    shelf = &Object::Create("Shelf");
+    shelf->Active(false);
+  }
 
   // Built under an inactive object, so that nothing starts without the data that its callers would give it.
-  Object* Build(const Template& from) { return from ? Instantiate(from, &shelf) : nullptr; }
+  Object* Build(const Template& from) { return from ? Instantiate(from, shelf) : nullptr; }
   template <class T>
   T* Find(const Template& from) {
     Object* built = Build(from);
     return built ? built->GetInChildren<T>() : nullptr;
   }
 
-  Object& shelf = Object::Create("Shelf");
+  Object* shelf = nullptr;
 };
 
 TEST_F(TemplatesTest, EveryTemplateBuildsWithAllItsResources) {
-  Play("launch game");
+  Launch();
   ASSERT_FALSE(Template::AllPaths().empty());
   for (const std::string& path : Template::AllPaths()) {
     EXPECT_NE(Build(Template(path)), nullptr) << path;
@@ -34,7 +39,7 @@ TEST_F(TemplatesTest, EveryTemplateBuildsWithAllItsResources) {
 
 // The special rules find their bubbles by these marks, and hang or misfire without them.
 TEST_F(TemplatesTest, ThePaletteMarksItsSpecialKindsAsTheRulesExpect) {
-  Play("launch game");
+  Launch();
   const LevelEditorBase& palette = *LevelEditorBase::THIS;
   std::vector<const ItemKind*> kinds;
   for (const auto* list : {&palette.items, &palette.expandItemKind}) {
