@@ -59,6 +59,15 @@ TEST_F(StoreTest, EachChangeIsSavedInItsOwnFormAndReadBack) {
   EXPECT_THAT(loaded.Seeds(), ElementsAre(1, 5));
 }
 
+TEST_F(StoreTest, AListIsSavedWholeByEveryChangeThatMayBeSaved) {
+  garden.Seeds.Add(6, false);
+  garden.Seeds.Remove(9);  // not there, and saved all the same
+  EXPECT_EQ(Prefs::GetString("Garden.seeds"), "[1,6]");
+  garden.Seeds.Set({2, 3}, false);
+  garden.Seeds.Item(0, 4);  // always saved
+  EXPECT_EQ(Prefs::GetString("Garden.seeds"), "[4,3]");
+}
+
 TEST_F(StoreTest, DamagedValuesLeaveTheInitialOnes) {
   Prefs::SetInt("Garden.open", 2);
   for (const char* text : {"null", "[4,", R"([4,"x"])", "{}", ""}) {
