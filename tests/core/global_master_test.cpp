@@ -67,6 +67,19 @@ TEST_F(StartUpTest, TheFirstLaunchIsCountedAndReportedOnce) {
   EXPECT_EQ(Prefs::GetString("Other.offlineTime"), "2025/03/10 13:00:00");
 }
 
+// The scripts of the first scene read the counts of this launch as soon as they start.
+TEST_F(StartUpTest, TheLaunchIsCountedBeforeTheScenesScriptsStart) {
+  struct SceneScript : Component {
+    void Start() override { openNum = DB::Other_->OpenNum(); }
+    int openNum = -1;
+  };
+  Object& scene = Object::Create("Scene");
+  auto& script = scene.Add<SceneScript>();
+  scene.AddChild("GlobalMaster").Add<GlobalMaster>();
+  RunFrames();
+  EXPECT_EQ(script.openNum, 1);
+}
+
 struct LaterLaunch {
   const char* name;
   const char* lastLogin;
