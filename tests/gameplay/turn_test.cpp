@@ -96,6 +96,14 @@ TEST_F(TurnTest, WithoutAFreeCellTheShotIsDiscarded) {
   Begin({"SIZE 11/1", "1 2 3 1 2 3 1 2 3 1 2"});
   Play("shoot 0 0\nuntil settled true\nexpect moves 8\nexpect goal [0, 11]");
   EXPECT_EQ(driver.Field("bubbles").AsList().size(), 11u);
+
+  // The aim's search for where a shot would land gives up too, once every cell of the grid is taken.
+  Ball& any = BallAt(0, 0);
+  any.NotSorting = true;
+  for (const Ref<Square>& cell : creatorBall::Instance->squares) {
+    if (!cell->Busy()) cell->Busy(&any);
+  }
+  EXPECT_EQ(creatorBall::Instance->GetSquaresByPoint({0, 0}), nullptr);
 }
 
 TEST_F(TurnTest, ACarryReleasesTheBoardInAnyStatus) {
