@@ -43,6 +43,27 @@ TEST_F(TurnTest, ABubbleThatGoesAfterItsTurnDoesNotHoldOffTheEnd) {
   Play("wait 0.5\nexpect status \"OutOfMoves\"");
 }
 
+TEST_F(TurnTest, TheLastLookAtTheBoardDecidesEachTimeTheMovesRunOut) {
+  Begin({"1 2"});
+  auto runOut = [this] {
+    LevelData::LimitAmount(0);
+    Play("until status \"OutOfMoves\"\nwait 0.5");
+  };
+  runOut();
+  LevelData::LimitAmount(5);  // bought meanwhile: the offer goes on from here
+  Play("wait 1\nexpect status \"OutOfMoves\"");
+
+  GameEvent::GameStatus(GameState::Playing);
+  runOut();
+  Play("wait 1\nexpect status \"PreFailed\"");
+
+  // A continue, and the goal met by what was still falling when they ran out again.
+  GameEvent::GameStatus(GameState::Revive);
+  runOut();
+  LevelData::SetTargetCount(LevelData::GetTotalTargetCount());
+  Play("wait 1\nexpect status \"WinProccess\"");
+}
+
 TEST_F(TurnTest, ALostOrStalledShotStillEndsItsTurn) {
   Begin({"1 2"});
   ShootAndDivert({20, -8}, {0, -1});
