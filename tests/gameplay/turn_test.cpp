@@ -8,6 +8,7 @@
 #include "gameplay/board/game_event.h"
 #include "gameplay/board/wait_markers.h"
 #include "gameplay/bubble/ball.h"
+#include "gameplay/extras/flyers.h"
 #include "gameplay/grid/bouncer.h"
 #include "gameplay/grid/grid_builder.h"
 #include "gameplay/grid/square.h"
@@ -16,6 +17,8 @@
 
 namespace popcove {
 namespace {
+
+constexpr int kRedGhost = 23;
 
 struct TurnTest : PlayTest {
   void Begin(std::initializer_list<std::string> rows) {
@@ -186,6 +189,19 @@ TEST_F(TurnTest, RepeatedFailureEasesTheLevel) {
     water += kind == 10 && bubble.AsList()[0] == 0;
   }
   EXPECT_EQ(std::pair(ghosts, water), std::pair(3, 1)) << "a twentieth of 63 bubbles, and one in the top row";
+}
+
+TEST_F(TurnTest, AGhostWhoseTargetGoesReleasesTheBoardAndPopsNothingElse) {
+  Begin({"ORDER 1", "2 0 0 0 0 0 0 0 0 0 3"});
+  Instantiate(LevelEditorBase::THIS->items[kRedGhost].onDestroyEffect, Vec2{});
+  Play("wait 0.9");
+  // By now it is on its way, to one side or the other.
+  bool isGoingLeft = Object::FindOfType<FlyGhost>()->Position().x < 0;
+  BallAt(0, isGoingLeft ? 0 : 10).Self().Destroy();
+  Play("wait 2\nuntil settled true");
+  EXPECT_EQ(Square::waitForAnimCount, 0);
+  EXPECT_FALSE(Object::FindOfType<FlyGhost>());
+  EXPECT_TRUE(creatorBall::Instance->GetSquare(0, isGoingLeft ? 10 : 0).Busy());
 }
 
 TEST(RoundTest, TheGridTurnsByHalfTheAngleOfTheHit) {
