@@ -12,12 +12,13 @@ namespace {
 constexpr int kLastLevel = 300;
 constexpr float kFlingSpeed = 6000;
 
-// Answers the most heap that was in use on the way, in kilobytes.
-double FlingDownTo(playtest::Driver& driver, double position) {
+// Answers the most heap that was in use on the way, in kilobytes. Position 1 is the top of the road.
+double FlingTo(playtest::Driver& driver, double position) {
   MapScroll& scroll = *Object::FindOfType<MapScroll>();
+  const bool down = scroll.NormalizedPosition() > position;
   std::size_t peak = 0;
-  while (scroll.NormalizedPosition() > position) {
-    scroll.Velocity({0, kFlingSpeed});
+  while (down ? scroll.NormalizedPosition() > position : scroll.NormalizedPosition() < position) {
+    scroll.Velocity({0, down ? kFlingSpeed : -kFlingSpeed});
     driver.RunFrames();
     peak = std::max(peak, mallinfo2().uordblks);
   }
@@ -25,7 +26,7 @@ double FlingDownTo(playtest::Driver& driver, double position) {
 }
 
 // The budget is 8 ms for any frame, and a heap that does not grow with the pages passed. The heap is
-// reported for each third of the road.
+// reported for each third of the road, and for a second journey down after flinging back to the top.
 void FlingTheMap(benchmark::State& state) {
   InOwnProcess(state, [] {
     playtest::Driver driver;
@@ -40,7 +41,9 @@ void FlingTheMap(benchmark::State& state) {
     FrameTimes times(driver);
     Figures figures;
     for (int third = 1; third <= 3; ++third)
-      figures[fmt::format("heap_kb_{}", third)] = FlingDownTo(driver, 1 - third / 3.0);
+      figures[fmt::format("heap_kb_{}", third)] = FlingTo(driver, 1 - third / 3.0);
+    FlingTo(driver, 1);
+    figures["heap_kb_again"] = FlingTo(driver, 0);
     for (const auto& [name, value] : times.Summary()) figures[name] = value;
     return figures;
   });
