@@ -15,6 +15,9 @@ using enum MyItemType;
 
 class ShowGetItemTest : public EmptyScreenTest {
  protected:
+  // A reward still open at the end is granted and closed then, and its close action counts here.
+  ~ShowGetItemTest() override { driver.Quit(); }
+
   ShowGetItem& Open() {
     return GUIManager::addPop<ShowGetItem>(Unowned([this] { ++closes; }));
   }
