@@ -7,6 +7,7 @@
 
 #include "data/records/db.h"
 #include "data/store/data_manager.h"
+#include "engine/app/time.h"
 #include "engine/save/prefs.h"
 #include "support/engine_test.h"
 
@@ -87,9 +88,11 @@ struct WatchedHttp : Http {
 
   RequestId Send(HttpRequest request, Completion completion) override {
     ++sent;
+    sentAt.push_back(Time::Now());
     request.timeout = timeout;
     auto count = [this, completion](const HttpResponse& response) {
       ++completed;
+      completedAt.push_back(Time::Now());
       completion(response);
     };
     return real.Send(std::move(request), {this, count});
@@ -100,6 +103,9 @@ struct WatchedHttp : Http {
   double timeout = 60;
   int sent = 0;
   int completed = 0;
+  // In game time.
+  std::vector<double> sentAt;
+  std::vector<double> completedAt;
 };
 
 class SyncTest : public EngineTest {
@@ -167,14 +173,12 @@ TEST_F(SyncTest, AFailedBatchIsRetriedEveryTenSecondsAndTheTokenIsNeverLogged) {
   server.Plan({kRefusal, {.status = 500}, {.body = "<html>"}, {.body = "null"}});
   manager.Logined("secret", "ann");
   DB::User_->Name("Ann");
-  for (int attempt = 1; attempt <= 4; ++attempt) {
-    AwaitAnswers(attempt);
-    RunSeconds(9.9);
-    EXPECT_EQ(http.sent, attempt);
-    RunSeconds(0.2);
-    EXPECT_EQ(http.sent, attempt + 1);
-  }
   AwaitAnswers(5);
+  ASSERT_EQ(http.sent, 5);
+  // A reply can come at any frame, so the wait is measured from it.
+  for (int retry = 1; retry <= 4; ++retry) {
+    EXPECT_NEAR(http.sentAt[retry] - http.completedAt[retry - 1], 10, 0.05) << retry;
+  }
   EXPECT_THAT(internal::GetCapturedStderr(), AllOf(HasSubstr("Status Code: 500"), Not(HasSubstr("secret"))));
   EXPECT_THAT(server.Requests(), Each(R"(Bearer secret {"User.name":"Ann"})"));
   EXPECT_EQ(Prefs::GetString(kQueue), "[]");
