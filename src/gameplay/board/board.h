@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -51,6 +52,9 @@ class mainscript final : public Component {
   void ExtraTimer(float sec, bool dowhile, Action callback);
   // The bubbles in the grid that can be destroyed, which are the children of `Balls`.
   std::vector<Ball*> GridBalls() const;
+  static bool findInArray(const std::vector<Ball*>& list, const Ball* ball) {
+    return std::ranges::count(list, ball) > 0;
+  }
   bool IsOnlyCenterLeft() const;
 
   // turn.cpp

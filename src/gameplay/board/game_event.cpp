@@ -9,9 +9,12 @@
 #include "gameplay/board/board.h"
 #include "gameplay/extras/boost_variables.h"
 #include "gameplay/grid/grid_builder.h"
+#include "meta/ads/ad_manager.h"
 #include "meta/shop/remove_ads_dialog.h"
 #include "ui/level/menu_manager.h"
+#include "ui/level/pre_play_banner.h"
 #include "ui/panels/show_help_panel.h"
+#include "ui/popup/gui_manager.h"
 
 namespace popcove {
 namespace {
@@ -36,6 +39,11 @@ void GameEvent::OnLevelFinishedLoading(const std::string& scene) {
 
 GameHelpType GameEvent::FailureHelp(int key) {
   return dicGameFaileHelp.at(std::clamp(key, dicGameFaileHelp.begin()->first, dicGameFaileHelp.rbegin()->first));
+}
+
+void GameEvent::ShowPreTutorial() {
+  GUIManager::addPop<PrePlayBanner>().isAutoPop = false;
+  if (AdManager::instance) AdManager::instance->hideBanner();
 }
 
 void GameEvent::GameStatus(GameState status) {

@@ -40,6 +40,8 @@ class GameEvent final : public Component {
   static GameHelpType FailureHelp(int key);
 
   static void NextTurn() { OnNextTurn.Raise(); }
+  // Opens the goal banner by hand, as no automatic popup.
+  static void ShowPreTutorial();
 
  private:
   void OnCreate() override;

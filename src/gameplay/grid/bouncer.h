@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -20,6 +21,16 @@ class bouncer final : public Component {
   // Adds the bubbles of this one's colour that are linked to it, going by distance rather than by neighbour lists.
   void checkNextNearestColor(BallSet& b);
   void connectNearBalls();
+  static bool findInArray(const std::vector<Ball*>& b, const Ball* destObj) {
+    return std::ranges::count(b, destObj) > 0;
+  }
+  // Appends to `b2` the bubbles of `b` that it lacks.
+  static std::vector<Ball*>& addFrom(const std::vector<Ball*>& b, std::vector<Ball*>& b2) {
+    for (Ball* ball : b) {
+      if (!findInArray(b2, ball)) b2.push_back(ball);
+    }
+    return b2;
+  }
   // Two other ways to finish the latest carry: in steps until it is near, or in one jump after a pause.
   Routine GlideToTarget();
   Routine JumpToTarget();
