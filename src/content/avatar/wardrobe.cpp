@@ -4,6 +4,7 @@
 #include "content/avatar/portrait.h"
 #include "content/kit/kit.h"
 #include "content/level/launcher_figures.h"
+#include "engine/draw/sprite_renderer.h"
 #include "gameplay/aim/launcher_show.h"
 #include "ui/avatar/equip_choose.h"
 
@@ -14,6 +15,12 @@ constexpr int kModelOrder = 40;
 constexpr Vec2 kModelGround{0, -20};
 constexpr float kModelScale = 1.3f;
 constexpr float kCellHeight = 170;
+// The middle of the launcher's ring and of its face, and places between the launcher and its cradles and above both.
+constexpr float kRingHeight = 157;
+constexpr int kLoadedOrder = -20;
+constexpr float kFaceHeight = 58;
+constexpr float kStarScale = 0.4f;
+constexpr int kFaceOrder = 10;
 
 Template Cell(std::string name, float width, float iconSide) {
   return Template(std::move(name), [=](Object& root) {
@@ -74,6 +81,14 @@ ShotControll3D& BuildWardrobeModel(Object& canvas) {
   above.Add<Canvas>(SortingLayer::UI, kModelOrder);
   ShotControll3D& model = BuildLauncherModel(above, "Bubble_game_launcher_3D", kModelGround);
   model.Self().LocalScale(kModelScale);
+  // A launcher on show is loaded, as it would be in a level, and wears a star where a level counts the moves.
+  Object& machine = *model.Self().FindChild("Machine");
+  Object& loaded = machine.AddChild("Loaded", {0, kRingHeight});
+  loaded.LocalScale(kUnitsPerWorldUnit);
+  loaded.Add<SpriteRenderer>("bubble/plain_blue", kLoadedOrder);
+  Object& star = machine.AddChild("Star", {0, kFaceHeight});
+  star.LocalScale(kUnitsPerWorldUnit * kStarScale);
+  star.Add<SpriteRenderer>("item/star", kFaceOrder);
   return model;
 }
 
