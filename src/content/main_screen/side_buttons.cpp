@@ -6,7 +6,9 @@
 #include "content/kit/kit.h"
 #include "content/main_screen/side_button.h"
 #include "content/shop/lives_counter.h"
+#include "engine/anim/clip_player.h"
 #include "map/levels/map_event.h"
+#include "meta/wheel/turntable_dialog.h"
 #include "ui/reward/my_item.h"
 
 namespace popcove {
@@ -38,6 +40,10 @@ void BuildSideButtons(Object& root) {
   Object& left = BuildColumn(root, "Left", kit::kTopLeft);
   Object& right = BuildColumn(root, "Right", kit::kTopRight);
   layer.rightButtons = right;
+  auto luck = SideButton(right, "ButtonLuck", "wheel/disc", "Spin", kit::kPurple);
+  luck.Add<TurntableTimer>();
+  luck.icon.Add<ClipPlayer>(Clip().Rotate("", {{0, 0}, {1.2f, -360}}).Looping());
+  layer.luckButton = luck;
   TournamentButton(left);
   FlowerButton(left);
 

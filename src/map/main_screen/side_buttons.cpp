@@ -6,6 +6,7 @@
 #include "gameplay/level/open_level.h"
 #include "map/levels/map_event.h"
 #include "meta/shop/shop_panel.h"
+#include "meta/wheel/turntable_dialog.h"
 #include "ui/panels/setting_panel.h"
 #include "ui/popup/gui_manager.h"
 #include "ui/tween/move_actions.h"
@@ -33,6 +34,7 @@ void MainSceneButtons::Start() {
   instance = this;
   shopButton->onClick.Add(shopButtonClick);
   settingButton->onClick.Add(settingButtonClick);
+  if (luckButton) luckButton->onClick.Add({this, &MainSceneButtons::OnLuckButtonClick});
   mapEventListener->response.Add({this, &MainSceneButtons::OnMapMove});
   OnLevelChangeResetButtons();
   rightButtonsLocalPosition = rightButtons->LocalPosition();
@@ -49,7 +51,12 @@ void MainSceneButtons::showComs(const std::vector<ComType>& shown) {
 }
 
 void MainSceneButtons::OnLevelChangeResetButtons() {
+  if (luckButton) luckButton->Self().Active(TurntableDialog::CanShow());
   rightButtons->Active(isRightWanted && HasActiveChild(*rightButtons));
+}
+
+void MainSceneButtons::OnLuckButtonClick() {
+  GUIManager::addPop<TurntableDialog>({this, &MainSceneButtons::OnLevelChangeResetButtons});
 }
 
 void MainSceneButtons::settingButtonClick() { GUIManager::addPop<SettingPanel>().show(SceneTypes::main); }

@@ -30,6 +30,7 @@ class MainSceneButtons final : public BaseLayerPlugin {
 
   Ref<Button> settingButton;
   Ref<Button> shopButton;
+  Ref<Button> luckButton;
   Ref<MapEventListener> mapEventListener;
   std::vector<ComData> coms;
   Ref<Object> rightButtons;
@@ -41,6 +42,7 @@ class MainSceneButtons final : public BaseLayerPlugin {
 
   static void settingButtonClick();
   static void shopButtonClick();
+  void OnLuckButtonClick();
   void OnMapMove(bool show);
 
   Vec2 rightButtonsLocalPosition;
