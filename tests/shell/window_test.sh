@@ -1,4 +1,5 @@
-# A real window, from an installation and in another working directory, answers a real click and ends in good order.
+# A real window, from an installation and in another working directory, answers a real click and ends in good order:
+# first one kit button alone, then the game itself.
 source "$(dirname "$0")/support.sh"
 
 cmake --install "$build" --prefix installed >install.log
@@ -21,3 +22,17 @@ kill -TERM $probe
 wait $probe || fail "exit status $? after SIGTERM"
 grep -q 'orderly end' probe.log || fail "SIGTERM skipped the shutdown"
 ! grep '^error' probe.log || fail "errors were logged"
+
+# The game: a click on the settings button at the top right of the map opens the settings panel.
+(cd / && exec "$work/installed/bin/popcove" --data "$work/game" --log) 2>game.log &
+game=$!
+eval "$(xdotool search --sync --onlyvisible --name '^Popcove$' getwindowgeometry --shell)"
+settings_open() {
+  xdotool mousemove $((X + WIDTH * 1015 / 1080)) $((Y + HEIGHT * 85 / 1920)) click 1
+  grep -qs '"PopUp_Open".*"SettingPanel(Clone)"' game/analytics/product.jsonl
+}
+eventually settings_open
+
+kill -TERM $game
+wait $game || fail "the game's exit status was $? after SIGTERM"
+! grep '^error' game.log || fail "the game logged errors"
