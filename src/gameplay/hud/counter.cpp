@@ -5,6 +5,7 @@
 #include "engine/anim/clip_player.h"
 #include "engine/draw/label.h"
 #include "engine/scene/template.h"
+#include "gameplay/board/board.h"
 #include "gameplay/board/game_event.h"
 #include "gameplay/grid/grid_builder.h"
 #include "gameplay/level/level_data.h"
@@ -53,7 +54,11 @@ void Counter::Update() {
 std::optional<std::string> Counter::CurrentText() const {
   if (objName == "Moves") return std::to_string(LevelData::LimitAmount());
   if (objName == "Target") return GoalText();
-  if (objName == "Level") return "Level " + std::to_string(DB::Other_->OpenLevel());
+  // The win moves the open level on while its panel still shows the level that was played.
+  if (objName == "Level") {
+    return "Level " +
+           std::to_string(mainscript::Instance ? mainscript::Instance->currentLevel : DB::Other_->OpenLevel());
+  }
   if (objName == "Score" || objName == "Scores") {
     return std::to_string(creatorBall::Instance ? creatorBall::Instance->Score() : 0);
   }
