@@ -139,11 +139,17 @@ int Ancient::getChipsCount(const AncientData& data) {
 
 bool Ancient::useOverChips(AncientData& data) {
   if (!data.isChipFinish) return false;
+  // An empty entry on the way is dropped; the one that is spent from stays, even at 0, so that the piece it names
+  // still counts as found when the next drop is weighed.
   bool spent = false;
   while (!spent && !data.chips.empty()) {
     auto& [key, count] = *data.chips.begin();
-    spent = count > 0;
-    if (--count <= 0) data.chips.Remove(std::string(key));
+    if (count > 0) {
+      --count;
+      spent = true;
+    } else {
+      data.chips.Remove(std::string(key));
+    }
   }
   saveData(data);
   return spent;

@@ -48,7 +48,11 @@ TEST_F(RelicsTest, CompletingASetLeavesTheSurplusToSpend) {
 
   Relic(1).chips = {{"s101", 0}, {"s102", 0}, {"s103", 1}, {"s104", 1}};
   EXPECT_TRUE(Album().useOverChips(Relic(1)));
-  EXPECT_EQ(Relic(1).chips, (AncientData::Counts{{"s104", 1}}));
+  EXPECT_EQ(Relic(1).chips, (AncientData::Counts{{"s103", 0}, {"s104", 1}}));
+  EXPECT_EQ(Album().getChipsCount(Relic(1)), 1);
+  EXPECT_TRUE(Album().useOverChips(Relic(1)));
+  EXPECT_FALSE(Album().useOverChips(Relic(1)));
+  EXPECT_TRUE(Relic(1).chips.empty());
 }
 
 TEST_F(RelicsTest, NothingDropsBeforeThePageUnlocksButTheWinsCount) {
