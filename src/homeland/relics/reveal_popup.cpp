@@ -7,6 +7,7 @@
 #include "engine/draw/image.h"
 #include "engine/tween/tween.h"
 #include "engine/widgets/button.h"
+#include "homeland/relics/relic_button_guide.h"
 #include "homeland/relics/relic_rules.h"
 #include "homeland/relics/relic_widgets.h"
 #include "ui/popup/gui_manager.h"
@@ -20,8 +21,9 @@ constexpr float kFlyTime = 0.5f;
 }  // namespace
 
 void ShowGetItemChip::tryShow() {
-  if (DB::Ancient_->CacheReward.Count() > 0 && !GUIManager::IsChangingScene())
-    GUIManager::addAutoPop<ShowGetItemChip>();
+  if (DB::Ancient_->CacheReward.Count() == 0 || GUIManager::IsChangingScene()) return;
+  const bool isFirstEver = DB::Other_->GetChipCount() == 0 && DB::Other_->GetPhotoCount() == 0;
+  GUIManager::addAutoPop<ShowGetItemChip>(isFirstEver ? Unowned([] { RelicButtonGuide::show(); }) : Action());
 }
 
 bool ShowGetItemChip::popJudge() {
