@@ -2,7 +2,9 @@
 
 #include "core/scenes/global_master.h"
 #include "data/records/db.h"
+#include "engine/scene/scenes.h"
 #include "meta/shop/shop_shelves.h"
+#include "ui/level/menu_manager.h"
 
 namespace popcove {
 
@@ -16,6 +18,11 @@ void ShopPanel::show(ShopOpenType reason) {
 void ShopPanel::setup() {
   CloseOn(closeButton);
   shelves->Open();
+}
+
+void ShopPanel::OnDestroy() {
+  if (Scenes::IsUnloading() || shelves->isBuy || _openShop == ShopOpenType::Click) return;
+  MenuManager::WhenShopOrGoldPigClose(_openShop);
 }
 
 void ShopPanelLayer::Start() { shelves->Open(); }

@@ -19,6 +19,7 @@ class ShopPanel final : public BasePop {
  private:
   bool popJudge() override { return _openShop != ShopOpenType::INVALID; }
   void setup() override;
+  void OnDestroy() override;
 
   ShopOpenType _openShop = ShopOpenType::INVALID;
 };

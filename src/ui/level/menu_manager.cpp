@@ -7,6 +7,7 @@
 #include "gameplay/level/level_data.h"
 #include "meta/lives/physical_mgr.h"
 #include "meta/shop/shop_panel.h"
+#include "meta/wheel/turntable_dialog.h"
 #include "ui/guide/tutorial_panel.h"
 #include "ui/level/pre_play_banner.h"
 #include "ui/panels/pre_failed_panel.h"
@@ -54,6 +55,11 @@ void MenuManager::ShowRandomItemDialog() {
     Global::SetItemStartType("None");
   }
   RandomItemDialog::LevelAccumulation();
+}
+
+void MenuManager::WhenShopOrGoldPigClose(ShopOpenType reason) {
+  if (reason == ShopOpenType::INVALID || reason == ShopOpenType::Click || reason == ShopOpenType::GameFail) return;
+  if (TurntableDialog::CanShow()) GUIManager::addPop<TurntableDialog>();
 }
 
 void MenuManager::ShowTutorialPanel(const std::string& name) {

@@ -20,6 +20,9 @@ class MenuManager final : public Component {
   // At the start of a level that has no help items of its own.
   static void ShowRandomItemDialog();
 
+  // After an offer closed unbought: the lucky wheel, for the reasons that come of playing on.
+  static void WhenShopOrGoldPigClose(ShopOpenType reason);
+
   // Queues the picture "Prefabs/Tutorial/" + `name`.
   static void ShowTutorialPanel(const std::string& name);
 
