@@ -44,8 +44,16 @@ void BuildSideButtons(Object& root) {
   luck.Add<TurntableTimer>();
   luck.icon.Add<ClipPlayer>(Clip().Rotate("", {{0, 0}, {1.2f, -360}}).Looping());
   layer.luckButton = luck;
+  auto free = SideButton(right, "ButtonFree", "item/gold_pile_2", "Free", kit::kYellow);
+  free.icon.Add<ClipPlayer>(Clip().Scale("", Swing(1, 1.08f, 0.8f)).Looping());
+  layer.freeButton = free;
   TournamentButton(left);
   FlowerButton(left);
+  auto pig = SideButton(left, "ButtonPig", "item/gold_pile_2", "Bank", kit::kRed);
+  auto& beckon =
+      pig.icon.Add<ClipPlayer>(Clip().Rotate("", {{0, 0}, {0.15f, 10}, {0.4f, -8}, {0.6f, 0}}).Lasting(2).Looping());
+  beckon.Enabled(false);
+  layer.pigButton = pig;
 
   auto top = kit::Cover(root, "Top");
   using Kind = HeadInfo::RedCheckType;

@@ -8,6 +8,8 @@
 #include "map/main_screen/pages.h"
 #include "map/main_screen/side_buttons.h"
 #include "meta/activities/activity_store.h"
+#include "meta/daily/daily_bonus_dialog.h"
+#include "meta/daily/sign_in_mgr.h"
 #include "ui/popup/gui_manager.h"
 
 namespace popcove {
@@ -20,6 +22,7 @@ void MainScene::Start() {
   GUIManager::changeLayer<MainSceneMapLayer>();
   GUIManager::addLayerPlugin<MainSceneButtons>();
   GUIManager::addLayerBottom<MainSceneBottom>();
+  if (SignInMgr::CanShow()) GUIManager::addAutoPop<DailyBonusDialog>();
   RevealRelicFinds();
   DBActivity::ins();
 }

@@ -2,9 +2,15 @@
 
 #include <algorithm>
 
+#include "core/scenes/global_master.h"
+#include "data/records/storage_mgr.h"
+#include "engine/scene/object.h"
 #include "engine/widgets/button.h"
 #include "gameplay/level/open_level.h"
 #include "map/levels/map_event.h"
+#include "meta/free_gold/free_gold_dialog.h"
+#include "meta/pig/pig_bank.h"
+#include "meta/shop/shop_data_manager.h"
 #include "meta/shop/shop_panel.h"
 #include "meta/wheel/turntable_dialog.h"
 #include "ui/panels/setting_panel.h"
@@ -35,6 +41,8 @@ void MainSceneButtons::Start() {
   shopButton->onClick.Add(shopButtonClick);
   settingButton->onClick.Add(settingButtonClick);
   if (luckButton) luckButton->onClick.Add({this, &MainSceneButtons::OnLuckButtonClick});
+  if (freeButton) freeButton->onClick.Add({this, &MainSceneButtons::OnFreeButtonClick});
+  if (pigButton) pigButton->onClick.Add(OnPigButtonClick);
   mapEventListener->response.Add({this, &MainSceneButtons::OnMapMove});
   OnLevelChangeResetButtons();
   rightButtonsLocalPosition = rightButtons->LocalPosition();
@@ -52,7 +60,44 @@ void MainSceneButtons::showComs(const std::vector<ComType>& shown) {
 
 void MainSceneButtons::OnLevelChangeResetButtons() {
   if (luckButton) luckButton->Self().Active(TurntableDialog::CanShow());
+  if (freeButton) freeButton->Self().Active(FreeGoldDialog::CanShow());
+  bool pig = PigBankDialog::CanShow();
+  if (pigButton) pigButton->Self().Active(pig);
   rightButtons->Active(isRightWanted && HasActiveChild(*rightButtons));
+  if (pig) CheckAndShowPig();
+}
+
+void MainSceneButtons::CheckAndShowPig() {
+  constexpr char kFirstBuyable[] = "isFristPigShow";
+  constexpr char kFirstFull[] = "isFristPigFullShow";
+  PigBankData& bank = PigBankData::instance();
+  bool canBuy = bank.IsCanBuy();
+  if (pigButton) {
+    if (Object* animation = pigButton->Self().FindChild("Plate/ImageAnimator")) {
+      for (const auto& clip : animation->Components()) clip->Enabled(canBuy);
+    }
+  }
+  const char* flag = nullptr;
+  if (StorageMgr::GetBool(kFirstBuyable, true) && canBuy) {
+    flag = kFirstBuyable;
+  } else if (StorageMgr::GetBool(kFirstFull, true) && bank.IsFull()) {
+    flag = kFirstFull;
+  }
+  if (!flag) return;
+  StorageMgr::SetBool(flag, false);
+  GUIManager::addAutoPop<PigBankDialog>().show(ShopOpenType::Click);
+}
+
+void MainSceneButtons::OnFreeButtonClick() {
+  GUIManager::addPop<FreeGoldDialog>({this, &MainSceneButtons::OnLevelChangeResetButtons});
+}
+
+void MainSceneButtons::OnPigButtonClick() {
+  constexpr int kPigRow = 14;
+  GlobalMaster::LogEventTrack(
+      "Shopping_Gift_Open",
+      {{"ProductName", "goldPig"}, {"ProductId", ShopDataManager::getProductID(ShopDataManager::getCfg(kPigRow))}});
+  GUIManager::addPop<PigBankDialog>().show(ShopOpenType::Click);
 }
 
 void MainSceneButtons::OnLuckButtonClick() {

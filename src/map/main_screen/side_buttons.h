@@ -31,6 +31,8 @@ class MainSceneButtons final : public BaseLayerPlugin {
   Ref<Button> settingButton;
   Ref<Button> shopButton;
   Ref<Button> luckButton;
+  Ref<Button> freeButton;
+  Ref<Button> pigButton;
   Ref<MapEventListener> mapEventListener;
   std::vector<ComData> coms;
   Ref<Object> rightButtons;
@@ -43,6 +45,10 @@ class MainSceneButtons final : public BaseLayerPlugin {
   static void settingButtonClick();
   static void shopButtonClick();
   void OnLuckButtonClick();
+  void OnFreeButtonClick();
+  static void OnPigButtonClick();
+  // The piggy bank's first showings.
+  void CheckAndShowPig();
   void OnMapMove(bool show);
 
   Vec2 rightButtonsLocalPosition;

@@ -57,6 +57,9 @@ void IAPManager::Grant(const cf_shopData& row, const std::string& transactionId)
   };
   display = GUIManager::addPop<ShowGetItem>(Unowned(handedOver));
   display->Show(ParseRewards(rewardText), _srcTag, RewardBoxType::NONE, {}, !isPiggyBank);
+  // The display now owes the balance, whether it is closed early or the game is killed, and pays it once; the bank
+  // is emptied in the same frame, so that the balance cannot be paid again.
+  if (isPiggyBank) DB::Other_->PigBankGold(0);
   GlobalMaster::LogEventTrack("Shopping_Commodity_Reward", {{"ProductId", row.ProductID_Google},
                                                             {"IsNew", GlobalMaster::IsNew()},
                                                             {"TransactionID", transactionId},

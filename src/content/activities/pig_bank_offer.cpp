@@ -1,0 +1,34 @@
+// The piggy bank's offer.
+#include "content/kit/kit.h"
+#include "engine/anim/clip_player.h"
+#include "meta/pig/pig_bank.h"
+
+namespace popcove {
+namespace {
+
+void BuildPigBank(Object& root) {
+  auto& popup = root.Add<PigBankDialog>();
+  auto panel = kit::Panel(root, {620, 860}, "Piggy Bank", kit::kPink);
+  popup.closeButton = kit::CloseButton(panel);
+  auto well = kit::Inset(panel, "Well", {0, 190}, {500, 260});
+  kit::Rays(well, "Rays", {}, 250, kit::kSunlight);
+  kit::Picture(well, "Gold", {0, 4}, "item/gold_pile_2", 190)
+      .Add<ClipPlayer>(Clip().Scale("", Swing(1, 1.05f, 1.6f)).Looping());
+  popup.nowGoldText = kit::Title(well, "Balance", {0, -96}, {300, 64}, "0");
+  popup.contentText =
+      kit::Body(panel, "Tip", {0, 6}, {500, 90}, "Win levels to fill the bank. Break it from {0} gold!").FontSize(28);
+  auto bar = kit::ProgressBar(panel, "Progress", {0, -90}, {460, 40});
+  popup.goldProgressImage = bar.fill;
+  auto min = kit::Group(panel, "Min", {-40, -136});
+  popup.minReward = min;
+  popup.mixGoldRewardText = kit::Number(min, "MinText", {}, {140, 36}).FontSize(26);
+  popup.maxGoldRewardText = kit::Number(panel, "MaxText", {200, -136}, {140, 36}).FontSize(26);
+  auto buy = kit::Button(panel, "Buy", {0, -270}, kit::kGreen, " ");
+  popup.okButton = buy;
+  popup.priceText = buy.label;
+}
+
+const TemplateEntry kPigBank("Prefabs/PigBankDialog", BuildPigBank);
+
+}  // namespace
+}  // namespace popcove

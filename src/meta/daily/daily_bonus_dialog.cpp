@@ -1,0 +1,184 @@
+#include "meta/daily/daily_bonus_dialog.h"
+
+#include "core/util/maths.h"
+#include "core/util/utils.h"
+#include "data/config/feature_tables.h"
+#include "data/config/reward_boxes.h"
+#include "data/records/db.h"
+#include "engine/base/log.h"
+#include "engine/draw/image.h"
+#include "engine/draw/label.h"
+#include "engine/tween/tween.h"
+#include "engine/widgets/button.h"
+#include "meta/ads/ad_manager.h"
+#include "meta/daily/sign_in_mgr.h"
+#include "ui/reward/reward_item.h"
+
+namespace popcove {
+namespace {
+
+constexpr int kBoxesADay = 3;
+constexpr float kDrawDelay = 0.63f;
+constexpr float kLineFlight = 0.3f;
+constexpr float kLineGap = 0.15f;
+constexpr float kLineSpacing = 150;
+constexpr char kSource[] = "SignIn";
+constexpr char kOpenBox[] = "RewardBoxIcon/boxGoldOff";
+const Color kPassedOver{0.62f, 0.62f, 0.66f, 1};
+
+}  // namespace
+
+void DailyRewardBox::Start() {
+  openBtn->onClick.Add({this, &DailyRewardBox::open});
+  setState();
+}
+
+void DailyRewardBox::setCanClick(bool clickable) {
+  canClick = clickable;
+  if (!isOpended) boxAnim->Tint(clickable ? kWhite : kPassedOver);
+  if (clickable) Tweens::Punch(boxAnim->Self(), {0.12f, 0.12f}, 0.5f, 6, 0.5f);
+  setState();
+}
+
+void DailyRewardBox::open() {
+  if (!canClick) return;
+  canClick = false;
+  isOpended = true;
+  setState();
+  boxAnim->Picture(kOpenBox);
+  Tweens::Punch(boxAnim->Self(), {0.25f, 0.25f}, 0.6f, 8, 0.5f);
+  if (openCall) openCall();
+}
+
+void DailyRewardBox::close() { Self().Destroy(); }
+
+Vec2 DailyRewardBox::getFlyPos() const { return flyPos->Position(); }
+
+void DailyRewardBox::setState() { openBtn->Interactable(canClick); }
+
+void DailyBonusDialog::setup() {
+  if (SignInMgr::IsTodayReceived()) {
+    Log::Error("Today's reward has been received!");
+    return ForceClose();
+  }
+  adButton->onClick.Add({this, &DailyBonusDialog::OnAd});
+  claimButton->onClick.Add({this, &DailyBonusDialog::OnClaim});
+  openBoxCount = 0;
+  adButton->Self().Active(false);
+  claimButton->Self().Active(false);
+  SignInMgr::TodayShow();
+  day = SignInMgr::getSignDays();
+  boxContent->Active(true);
+  Fill();
+}
+
+void DailyBonusDialog::Fill() {
+  RewardBoxDataManager::Rows rows = RewardBoxDataManager::getGroupCfgs(RewardType::SignIn, day);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    std::swap(rows[i], rows[MMath::Random(static_cast<int>(rows.size()))]);
+  }
+  if (rows.size() != kBoxesADay) {
+    Log::Error("{} sign day reward need 3", day);
+    return;
+  }
+  for (const cf_rewardBox* row : rows) {
+    std::vector<Ref<RewardItem>> lines;
+    for (const auto& [kind, count] : RewardBoxDataManager::getRewards(row)) {
+      RewardItem& line = RewardItem::create(*rewardContent, kind, count);
+      line.Self().Active(false);
+      lines.push_back(&line);
+    }
+    allRewardItems.push_back(std::move(lines));
+    allRewardWeights.push_back(row->weight);
+  }
+  for (const Ref<DailyRewardBox>& box : boxes) {
+    box->addOpenCall({this, &DailyBonusDialog::openBoxCall});
+    box->setCanClick(true);
+  }
+}
+
+void DailyBonusDialog::openBoxCall() {
+  ++openBoxCount;
+  for (const Ref<DailyRewardBox>& box : boxes) {
+    if (!box->IsOpened()) box->setCanClick(false);
+  }
+  After(kDrawDelay, {this, &DailyBonusDialog::flyGotItems});
+}
+
+void DailyBonusDialog::flyGotItems() {
+  if (allRewardItems.empty()) return;
+  // Which box was tapped does not choose what is in it.
+  int index = Utils::getWeightRandomIndex(allRewardWeights);
+  std::vector<Ref<RewardItem>> lines = std::move(allRewardItems[index]);
+  allRewardItems.erase(allRewardItems.begin() + index);
+  allRewardWeights.erase(allRewardWeights.begin() + index);
+  Ref<DailyRewardBox> opened;
+  for (const Ref<DailyRewardBox>& box : boxes) {
+    if (box->IsOpened()) opened = box;
+  }
+  float x = -kLineSpacing * static_cast<float>(lines.size() - 1) / 2;
+  for (const Ref<RewardItem>& line : lines) {
+    line->Self().Active(true);
+    gotRewardItems.push_back(line);
+    if (opened) line->Self().Position(opened->getFlyPos());
+    line->Self().LocalScale(0.2f);
+    line->move(kLineFlight, flyInPos->Position() + Vec2{x, 0}, 1);
+    x += kLineSpacing;
+  }
+  After(kLineFlight * static_cast<float>(std::max<std::size_t>(1, lines.size())),
+        {this, &DailyBonusDialog::OfferOrClaim});
+}
+
+void DailyBonusDialog::OfferOrClaim() {
+  if (openBoxCount == 1 && AdManager::instance && AdManager::instance->CanShowRewardVideo()) {
+    desc->Text("");
+    adButton->Self().Active(true);
+    claimButton->Self().Active(true);
+    return;
+  }
+  ItemFly(1);
+}
+
+// The buttons stay, so that a video skipped or not to be had leaves both ways open.
+void DailyBonusDialog::OnAd() {
+  AdManager::instance->ShowRewardedVideo({this, &DailyBonusDialog::OnVideoAnswer}, "AdSign");
+}
+
+void DailyBonusDialog::OnVideoAnswer(const std::string& answer) {
+  if (!AdManager::IsPaid(answer) || granted_) return;
+  for (const Ref<RewardItem>& line : gotRewardItems) line->doubleCount();
+  ItemFly(1);
+}
+
+void DailyBonusDialog::ItemFly(float time) {
+  if (granted_) return;
+  adButton->Self().Active(false);
+  claimButton->Self().Active(false);
+  // Granted in the frame in which it is marked received, so that neither can happen without the other.
+  Grant();
+  After(time, {this, [this] {
+                 for (const Ref<DailyRewardBox>& box : boxes) box->close();
+                 titleObj->Active(false);
+                 float total = flyTime;
+                 for (const Ref<RewardItem>& line : gotRewardItems) {
+                   line->move(flyTime, flyPos2->Position(), 0);
+                   total += kLineGap;
+                 }
+                 After(total, {this, &BasePop::close});
+               }});
+}
+
+void DailyBonusDialog::Grant() {
+  if (granted_ || gotRewardItems.empty()) return;
+  granted_ = true;
+  for (const Ref<RewardItem>& line : gotRewardItems) DB::User_->changeItem(line->tp, line->count, kSource);
+  SignInMgr::Receive();
+}
+
+void DailyBonusDialog::performClose() {
+  // A box opened and then left by the back key still pays what it held.
+  Grant();
+  BasePop::performClose();
+}
+
+}  // namespace popcove

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <vector>
+
+#include "core/types/items.h"
+#include "ui/popup/base_pop.h"
+
+namespace popcove {
+
+class Button;
+class Image;
+class Label;
+class RewardItem;
+
+// One of the three mystery boxes.
+class DailyRewardBox final : public Component {
+ public:
+  void addOpenCall(Action call) { openCall = std::move(call); }
+  void setCanClick(bool canClick);
+  void open();
+  // Takes the box away.
+  void close();
+  Vec2 getFlyPos() const;
+  void setState();
+  bool IsOpened() const { return isOpended; }
+
+  Ref<Button> openBtn;
+  Ref<Image> boxAnim;  // the chest, which opens
+  Ref<Object> flyPos;
+
+ private:
+  void Start() override;
+
+  bool canClick = false;
+  bool isOpended = false;
+  Action openCall;
+};
+
+// Once a day: three closed boxes, of which the player opens one. What is in it is drawn from the day's three reward
+// boxes, and may be doubled by a video.
+class DailyBonusDialog final : public BasePop {
+ public:
+  static constexpr float flyTime = 1;
+
+  Ref<Object> titleObj;
+  Ref<Label> desc;
+  Ref<Object> flyPos1;
+  Ref<Object> flyPos2;
+  Ref<Object> flyInPos;
+  Ref<Object> boxContent;
+  Ref<Object> rewardContent;
+  std::vector<Ref<DailyRewardBox>> boxes;
+  Ref<Button> adButton;
+  Ref<Button> claimButton;
+
+ private:
+  void setup() override;
+  void performClose() override;
+
+  void Fill();
+  void openBoxCall();
+  void flyGotItems();
+  void OfferOrClaim();
+  void OnClaim() { ItemFly(0.01f); }
+  void OnAd();
+  void OnVideoAnswer(const std::string& answer);
+  void ItemFly(float time);
+  // Grants what was won, once, however the popup ends.
+  void Grant();
+
+  int day = 1;
+  std::vector<int> allRewardWeights;
+  std::vector<std::vector<Ref<RewardItem>>> allRewardItems;
+  std::vector<Ref<RewardItem>> gotRewardItems;
+  int openBoxCount = 0;
+  bool granted_ = false;
+};
+
+}  // namespace popcove

@@ -1,0 +1,114 @@
+#include "meta/pig/pig_bank.h"
+
+#include <algorithm>
+
+#include "core/scenes/configurer.h"
+#include "core/scenes/global.h"
+#include "data/records/db.h"
+#include "engine/draw/image.h"
+#include "engine/draw/label.h"
+#include "engine/widgets/button.h"
+#include "meta/shop/iap_manager.h"
+#include "meta/shop/shop_data_manager.h"
+
+namespace popcove {
+namespace {
+
+constexpr char kPigButton[] = "ButtonPig";
+constexpr char kPigAnimation[] = "ImageAnimator";
+
+}  // namespace
+
+PigBankData& PigBankData::instance() {
+  static PigBankData* data = [] {
+    auto* made = new PigBankData;
+    made->mixGoldReward = Global::pConfigurer->nPigMixGoldReward;
+    made->maxGoldReward = Global::pConfigurer->nPigMaxGoldReward;
+    return made;
+  }();
+  return *data;
+}
+
+int PigBankData::nowGold() { return nowGold_ = DB::Other_->PigBankGold(); }
+
+void PigBankData::nowGold(int gold) {
+  nowGold_ = gold;
+  DB::Other_->PigBankGold(gold);
+}
+
+int PigBankData::SetPigBankGold(int num) {
+  nowGold(std::clamp(num, 0, maxGoldReward));
+  return nowGold();
+}
+
+bool PigBankData::IsCanBuy() { return nowGold() >= mixGoldReward; }
+
+bool PigBankData::IsFull() { return nowGold() >= maxGoldReward; }
+
+bool PigBankDialog::CanShow() { return DB::Other_->MaxLevel() > Global::pConfigurer->nPigCondition; }
+
+void PigBankDialog::OnEnable() {
+  BasePop::OnEnable();
+  instance = this;
+}
+
+void PigBankDialog::setup() {
+  goldPigProductId = ShopDataManager::getProductID(ShopDataManager::getCfgOneByType(ShopItemType::GoldPig));
+  mixGoldReward = Global::pConfigurer->nPigMixGoldReward;
+  maxGoldReward = Global::pConfigurer->nPigMaxGoldReward;
+  CloseOn(closeButton);
+  okButton->onClick.Add({this, &PigBankDialog::OnOkButtonClick});
+  InitShow();
+}
+
+void PigBankDialog::InitShow() {
+  priceText->Text(IAPManager::GetPriceText(goldPigProductId));
+  mixGoldRewardText->Text("+" + std::to_string(mixGoldReward));
+  maxGoldRewardText->Text("+" + std::to_string(maxGoldReward));
+  std::string content = contentText->Text();
+  if (std::size_t at = content.find("{0}"); at != std::string::npos)
+    content.replace(at, 3, std::to_string(mixGoldReward));
+  contentText->Text(content);
+  UpdateGold();
+}
+
+void PigBankDialog::UpdateGold() {
+  NowGold = PigBankData::instance().nowGold();
+  nowGoldText->Text(std::to_string(NowGold));
+  goldProgressImage->FillAmount(maxGoldReward > 0 ? static_cast<float>(NowGold) / static_cast<float>(maxGoldReward)
+                                                  : 0);
+  okButton->Interactable(NowGold >= mixGoldReward);
+  minReward->Active(NowGold < maxGoldReward);
+}
+
+// The bank is emptied by the purchase's grant, in the frame in which it pays the balance out.
+void PigBankDialog::OnOkButtonClick() {
+  IAPManager::Buy(goldPigProductId, "PigBank", {}, {this, &PigBankDialog::buyEndCall});
+}
+
+void PigBankDialog::buyEndCall(bool succ, const cf_shopData*) {
+  if (!succ) return;
+  isBuy = true;
+  ResetPigBankGold();
+}
+
+void PigBankDialog::ResetPigBankGold() {
+  if (Object* button = Object::Find(kPigButton)) {
+    if (Object* animation = button->FindChild(kPigAnimation)) {
+      for (const auto& clip : animation->Components()) clip->Enabled(false);
+    }
+  }
+  PigBankData::instance().nowGold(0);
+  UpdateGold();
+}
+
+void PigBankDialog::AddPigBankGold(int gold) {
+  PigBankData::instance().SetPigBankGold(NowGold + gold);
+  UpdateGold();
+}
+
+void PigBankDialog::SetAnchorPosX(Object& transform, float x) {
+  transform.AnchoredPosition({x, transform.AnchoredPosition().y});
+}
+
+}  // namespace popcove

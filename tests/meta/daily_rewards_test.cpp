@@ -1,0 +1,101 @@
+// The daily bonus, free gold and the piggy bank.
+#include "data/records/db.h"
+#include "meta/daily/sign_in_mgr.h"
+#include "meta/free_gold/free_gold_dialog.h"
+#include "meta/pig/pig_bank.h"
+#include "support/play_test.h"
+
+namespace popcove {
+namespace {
+
+// With every map box already paid, so that nothing else opens on the main screen.
+constexpr char kBoxesPaid[] =
+    R"(set Level.levelInfoData "{\"l1\": {\"starCount\": 1, \"isBoxRewards\": 1}, \"l2\": {\"starCount\": 1, \"isBoxRewards\": 1}, \"l3\": {\"starCount\": 1, \"isBoxRewards\": 1}, \"l4\": {\"starCount\": 1, \"isBoxRewards\": 1}, \"l5\": {\"starCount\": 1, \"isBoxRewards\": 1}, \"l6\": {\"starCount\": 1, \"isBoxRewards\": 1}, \"l7\": {\"starCount\": 1, \"isBoxRewards\": 1}, \"l8\": {\"starCount\": 1, \"isBoxRewards\": 1}, \"l9\": {\"starCount\": 1, \"isBoxRewards\": 1}, \"l10\": {\"starCount\": 1, \"isBoxRewards\": 1}, \"l11\": {\"starCount\": 1, \"isBoxRewards\": 1}}")";
+
+using DailyRewardsTest = PlayTest;
+
+int Gold() { return DB::User_->getItem(MyItemType::Gold); }
+
+TEST_F(DailyRewardsTest, TheRoundOfSevenDaysCountsSignInsNotDays) {
+  struct Case {
+    int signInDay;
+    const char* last;  // the clock stands at 2025/03/10 12:00
+    bool received;
+    int shown;
+  } cases[] = {
+      {7, "2025/03/09 00:00:00", true, 1},  // a new day after the seventh: the round starts again
+      {7, "2025/03/10 00:00:00", true, 8},  // the day of the seventh
+      {3, "2025/03/03 00:00:00", true, 4},  // a week away neither resets nor advances
+      {2, "not a date", false, 3},          // counts as no date
+      {2, "2025/03/12 00:00:00", true, 3},  // a clock set back pays nothing again
+  };
+  Play("launch main");
+  for (const Case& c : cases) {
+    DB::Other_->SignInDay(c.signInDay);
+    DB::Other_->SignInTime(c.last);
+    DB::Other_->SignInReceived(c.received);
+    EXPECT_EQ(SignInMgr::getSignDays(), c.shown) << c.last;
+  }
+  EXPECT_TRUE(SignInMgr::IsTodayReceived());
+}
+
+TEST_F(DailyRewardsTest, AnOpenedBoxPaysOnceHoweverThePopupEnds) {
+  Play(std::string(kBoxesPaid) + "\nset Other.maxLevel 9\nset Other.openLevel 9\nset User.items.Gold 0");
+  Play("launch main\nuntil popups [\"DailyBonusDialog\"]\nwait 1\ntap Box1\nwait 1.5\nexpect buttons \"Claim\"");
+  EXPECT_EQ(Gold(), 0);
+  Play("back\nwait 1\nexpect popups []\nexpect Other.signInReceived 1\nexpect Other.signInDay 1");
+  EXPECT_GT(Gold(), 0);
+  EXPECT_FALSE(SignInMgr::CanShow());
+}
+
+TEST_F(DailyRewardsTest, ASkippedVideoLeavesBothWaysOpenAndAWatchedOneDoubles) {
+  Play(std::string(kBoxesPaid) + "\nset Other.maxLevel 9\nset Other.openLevel 9\nset User.items.Gold 0");
+  Play("launch main\nuntil popups [\"DailyBonusDialog\"]\nwait 1\ntap Box3\nwait 1.5");
+  Play(
+      "ads skip\ntap Get X2\nwait 2\nexpect buttons \"Get X2\"\nexpect buttons \"Claim\"\nnot expect "
+      "Other.signInReceived 1");
+  Play("ads ok\ntap Get X2\nwait 4\nexpect popups []");
+  EXPECT_EQ(Gold() % 2, 0);
+  EXPECT_GT(Gold(), 0);
+  Play("expect Other.signInReceived 1");
+}
+
+TEST_F(DailyRewardsTest, FreeGoldPaysTheRowsInTurnAndTheChestOnce) {
+  Play(std::string(kBoxesPaid) + "\nset Other.maxLevel 7\nset Other.openLevel 7\nset User.items.Gold 0");
+  Play("launch main\nwait 2\ntap ButtonFree\nwait 1\nexpect texts \"X50\"");
+  const int paid[] = {50, 60, 80, 100, 150};
+  int before = 0;
+  for (int video = 0; video < 5; ++video) {
+    Play("tap Watch\nwait 1\nuntil popups [\"FreeGoldDialog\", \"ShowGetItem\"]\nwait 0.5\nback\nwait 1.5");
+    EXPECT_EQ(Gold() - before, paid[video]) << "video " << video + 1;
+    before = Gold();
+  }
+  // The chest's display closes the popup, and the button goes with the day's last video.
+  Play(
+      "expect popups []\nexpect Other.freeGoldCount 5\nexpect Other.freeGoldMaxGetGift 1\nnot expect buttons \"Free\"");
+  Play("pause 86400");
+  EXPECT_TRUE(FreeGoldDialog::CanShow());
+  Play("expect Other.freeGoldCount 0\nexpect Other.freeGoldMaxGetGift 0");
+}
+
+TEST_F(DailyRewardsTest, TheBankStaysWithinItsCapAndABuyPaysTheBalanceOnceThenEmptiesIt) {
+  Play(std::string(kBoxesPaid) + "\nset Other.maxLevel 18\nset Other.openLevel 18\nset Other.signInReceived 1");
+  Play("set Other.signInTime \"2025/03/10 00:00:00\"\nset User.items.Gold 0\nset Other.pigBankGold 2500\nlaunch main");
+  PigBankData& bank = PigBankData::instance();
+  EXPECT_EQ(bank.SetPigBankGold(9000), bank.maxGoldReward);
+  EXPECT_EQ(bank.SetPigBankGold(-5), 0);
+  bank.SetPigBankGold(bank.mixGoldReward - 1);
+  EXPECT_FALSE(bank.IsCanBuy());
+  bank.SetPigBankGold(2500);
+  EXPECT_TRUE(bank.IsCanBuy());
+  Play("store fail\nuntil popups [\"PigBankDialog\"]\nwait 1\ntap Buy\nwait 2\nexpect-error Purchase Failed");
+  EXPECT_EQ(bank.nowGold(), 2500);
+  Play("store ok\ntap Buy\nuntil popups [\"PigBankDialog\", \"ShowGetItem\"]\nback\nwait 0.5");
+  EXPECT_EQ(Gold(), 2500);
+  EXPECT_EQ(bank.nowGold(), 0);
+  Play("wait 3");
+  EXPECT_EQ(Gold(), 2500);
+}
+
+}  // namespace
+}  // namespace popcove
