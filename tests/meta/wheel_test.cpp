@@ -9,11 +9,13 @@
 namespace popcove {
 namespace {
 
-// Level 12 with every map box already paid, so that nothing else opens on the main screen.
+// Level 12 with every map box paid and the day's bonus taken, so that nothing else opens on the main screen.
 constexpr char kLaunch[] = R"(set Other.maxLevel 12
 set Other.openLevel 12
 set Level.levelInfoData "{\"l1\":{\"starCount\":1,\"isBoxRewards\":1},\"l2\":{\"starCount\":1,\"isBoxRewards\":1},\"l3\":{\"starCount\":1,\"isBoxRewards\":1},\"l4\":{\"starCount\":1,\"isBoxRewards\":1},\"l5\":{\"starCount\":1,\"isBoxRewards\":1},\"l6\":{\"starCount\":1,\"isBoxRewards\":1},\"l7\":{\"starCount\":1,\"isBoxRewards\":1},\"l8\":{\"starCount\":1,\"isBoxRewards\":1},\"l9\":{\"starCount\":1,\"isBoxRewards\":1},\"l10\":{\"starCount\":1,\"isBoxRewards\":1},\"l11\":{\"starCount\":1,\"isBoxRewards\":1}}"
-set User.items.Gold 0)";
+set User.items.Gold 0
+set Other.signInReceived 1
+set Other.signInTime "2099/01/01 00:00:00")";
 
 class WheelTest : public PlayTest {
  protected:
