@@ -5,6 +5,7 @@
 #include "core/scenes/configurer.h"
 #include "core/scenes/global.h"
 #include "data/records/db.h"
+#include "engine/base/immortal.h"
 #include "engine/draw/image.h"
 #include "engine/draw/label.h"
 #include "engine/widgets/button.h"
@@ -20,13 +21,13 @@ constexpr char kPigAnimation[] = "ImageAnimator";
 }  // namespace
 
 PigBankData& PigBankData::instance() {
-  static PigBankData* data = [] {
-    auto* made = new PigBankData;
-    made->mixGoldReward = Global::pConfigurer->nPigMixGoldReward;
-    made->maxGoldReward = Global::pConfigurer->nPigMaxGoldReward;
+  static PigBankData& data = []() -> PigBankData& {
+    PigBankData& made = Immortal<PigBankData>();
+    made.mixGoldReward = Global::pConfigurer->nPigMixGoldReward;
+    made.maxGoldReward = Global::pConfigurer->nPigMaxGoldReward;
     return made;
   }();
-  return *data;
+  return data;
 }
 
 int PigBankData::nowGold() { return nowGold_ = DB::Other_->PigBankGold(); }
