@@ -1,5 +1,8 @@
 // The daily bonus, free gold and the piggy bank.
 #include "data/records/db.h"
+#include "engine/anim/clip_player.h"
+#include "engine/draw/image.h"
+#include "engine/scene/object.h"
 #include "meta/daily/sign_in_mgr.h"
 #include "meta/free_gold/free_gold_dialog.h"
 #include "meta/pig/pig_bank.h"
@@ -88,11 +91,18 @@ TEST_F(DailyRewardsTest, TheBankStaysWithinItsCapAndABuyPaysTheBalanceOnceThenEm
   EXPECT_FALSE(bank.IsCanBuy());
   bank.SetPigBankGold(2500);
   EXPECT_TRUE(bank.IsCanBuy());
+  Object& pig = *Object::Find("ButtonPig");
+  auto beckons = [&] { return pig.FindChild("Plate/ImageAnimator")->Get<ClipPlayer>()->Enabled(); };
+  EXPECT_TRUE(beckons());
+  EXPECT_TRUE(pig.FindChild("Plate/ImageAnimator")->Get<Image>()->Enabled());
   Play("store fail\nuntil popups [\"PigBankDialog\"]\nwait 1\ntap Buy\nwait 2\nexpect-error Purchase Failed");
   EXPECT_EQ(bank.nowGold(), 2500);
   Play("store ok\ntap Buy\nuntil popups [\"PigBankDialog\", \"ShowGetItem\"]\nback\nwait 0.5");
   EXPECT_EQ(Gold(), 2500);
   EXPECT_EQ(bank.nowGold(), 0);
+  // Bought out, the pig stops beckoning but stays in sight.
+  EXPECT_FALSE(beckons());
+  EXPECT_TRUE(pig.FindChild("Plate/ImageAnimator")->Get<Image>()->Enabled());
   Play("wait 3");
   EXPECT_EQ(Gold(), 2500);
 }

@@ -72,11 +72,7 @@ void MainSceneButtons::CheckAndShowPig() {
   constexpr char kFirstFull[] = "isFristPigFullShow";
   PigBankData& bank = PigBankData::instance();
   bool canBuy = bank.IsCanBuy();
-  if (pigButton) {
-    if (Object* animation = pigButton->Self().FindChild("Plate/ImageAnimator")) {
-      for (const auto& clip : animation->Components()) clip->Enabled(canBuy);
-    }
-  }
+  if (pigButton) PigButtonBeckons(pigButton->Self(), canBuy);
   const char* flag = nullptr;
   if (StorageMgr::GetBool(kFirstBuyable, true) && canBuy) {
     flag = kFirstBuyable;

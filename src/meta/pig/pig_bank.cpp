@@ -5,6 +5,7 @@
 #include "core/scenes/configurer.h"
 #include "core/scenes/global.h"
 #include "data/records/db.h"
+#include "engine/anim/clip_player.h"
 #include "engine/base/immortal.h"
 #include "engine/draw/image.h"
 #include "engine/draw/label.h"
@@ -16,9 +17,16 @@ namespace popcove {
 namespace {
 
 constexpr char kPigButton[] = "ButtonPig";
-constexpr char kPigAnimation[] = "ImageAnimator";
+constexpr char kPigAnimation[] = "Plate/ImageAnimator";
 
 }  // namespace
+
+void PigButtonBeckons(Object& pigButton, bool beckons) {
+  // Only its clip: the picture it moves stays shown either way.
+  if (Object* animation = pigButton.FindChild(kPigAnimation)) {
+    if (auto* clip = animation->Get<ClipPlayer>()) clip->Enabled(beckons);
+  }
+}
 
 PigBankData& PigBankData::instance() {
   static PigBankData& data = []() -> PigBankData& {
@@ -94,11 +102,7 @@ void PigBankDialog::buyEndCall(bool succ, const cf_shopData*) {
 }
 
 void PigBankDialog::ResetPigBankGold() {
-  if (Object* button = Object::Find(kPigButton)) {
-    if (Object* animation = button->FindChild(kPigAnimation)) {
-      for (const auto& clip : animation->Components()) clip->Enabled(false);
-    }
-  }
+  if (Object* button = Object::Find(kPigButton)) PigButtonBeckons(*button, false);
   PigBankData::instance().nowGold(0);
   UpdateGold();
 }

@@ -32,6 +32,9 @@ class PigBankData {
   int nowGold_ = 0;
 };
 
+// The pig button on the main screen beckons while the bank can be bought.
+void PigButtonBeckons(Object& pigButton, bool beckons);
+
 // The offer to buy the bank out.
 class PigBankDialog final : public BasePop {
  public:
