@@ -107,6 +107,8 @@ std::string Lang::GetStringLang(std::string_view text) {
   return message;
 }
 
+bool Lang::HasDefaultText(std::string_view text) { return FindPart(text, kDefaultLanguage).has_value(); }
+
 Sprite Lang::GetLangImage(const std::string& fileName, bool force) {
   if (L() == SystemLanguage::English && !force) return {};
   auto find = [&](std::string_view language) {

@@ -28,6 +28,8 @@ bool _init();
 std::string Get(int id);
 // Picks from a text such as "English=Hello|Chinese=你好".
 std::string GetStringLang(std::string_view text);
+// Whether such a text has the English that GetStringLang falls back on.
+bool HasDefaultText(std::string_view text);
 
 // Empty in English unless forced, so that the caller keeps its picture.
 Sprite GetLangImage(const std::string& fileName, bool force = false);

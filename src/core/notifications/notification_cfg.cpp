@@ -2,27 +2,17 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-
 #include "core/media/lang.h"
 #include "core/util/table.h"
 #include "engine/base/random.h"
-#include "engine/base/text.h"
 
 namespace popcove {
-namespace {
-
-bool HasEnglish(std::string_view text) {
-  return std::ranges::any_of(Split(text, '|'), [](std::string_view part) { return part.starts_with("English="); });
-}
-
-}  // namespace
 
 bool NotificationMessageCfg::CheckTexts() {
   for (std::size_t i = 0; i < nmlist.size(); ++i) {
     for (auto [column, text] :
          {std::pair{"titleLang", &nmlist[i].titleLang}, {"messageLang", &nmlist[i].messageLang}}) {
-      if (HasEnglish(*text)) continue;
+      if (Lang::HasDefaultText(*text)) continue;
       FailOnTable("Json/cf_notificationMessage", fmt::format("[{}].{}: expected an English text", i, column));
       return false;
     }
