@@ -77,6 +77,8 @@ class DateTime {
   // The start of this day.
   DateTime Midnight() const;
   TimeSpan TimeOfDay() const { return *this - Midnight(); }
+  // Midnights passed between this day and today: 0 today, negative once the clock has gone back past it.
+  int DaysAgo() const { return (Today() - Midnight()).WholeDays(); }
 
   DateTime AddSeconds(double count) const { return *this + TimeSpan::Seconds(count); }
   DateTime AddMinutes(double count) const { return *this + TimeSpan::Minutes(count); }

@@ -23,7 +23,7 @@ int SignInMgr::getSignDays() {
     last = DateTime::Today();
   }
   _signDays = other.SignInDay();
-  if ((DateTime::Today() - last->Midnight()).WholeDays() > 0) {
+  if (last->DaysAgo() > 0) {
     other.SignInReceived(false);
     other.SignInShow(false);
   }

@@ -31,7 +31,7 @@ void ResetDaily() {
     other.FreeGoldFreshTime(DateTime::Today().ToString());
     return;
   }
-  if ((DateTime::Today() - last->Midnight()).WholeDays() < 1) return;
+  if (last->DaysAgo() < 1) return;
   other.FreeGoldCount(0);
   other.FreeGoldMaxGetGift(false);
   other.FreeGoldFreshTime(DateTime::Today().ToString());

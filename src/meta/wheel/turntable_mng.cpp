@@ -16,7 +16,7 @@ int TurntableMng::GetNum() {
   Other& other = *DB::Other_;
   // A time that cannot be read counts as none; a clock set back refills nothing.
   std::optional<DateTime> last = DateTime::Parse(other.TurntableTime());
-  if (!last || (DateTime::Today() - last->Midnight()).WholeDays() >= 1) {
+  if (!last || last->DaysAgo() >= 1) {
     other.TurntableNum(Get().nTurntableAdNum + Get().nTurntableFreeNum);
     other.TurntableTime(DateTime::Today().ToString());
   }
