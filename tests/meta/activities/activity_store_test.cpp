@@ -9,9 +9,11 @@
 #include "data/config/data_cfg.h"
 #include "data/config/reward_boxes.h"
 #include "data/records/db.h"
+#include "engine/anim/rig.h"
 #include "engine/save/prefs.h"
 #include "gameplay/level/battle_data.h"
 #include "gameplay/level/open_level.h"
+#include "meta/activities/flower.h"
 #include "meta/activities/rivals.h"
 #include "meta/activities/schedule.h"
 #include "support/play_test.h"
@@ -82,7 +84,31 @@ TEST_F(Activities, EveryPeriodOfTheShippedTablesCanBePlayedAndPays) {
     EXPECT_TRUE(ResManager::getBubbleCollectIcon(Cup().TargetColor(), true));
   }
   EXPECT_EQ(std::ssize(cupSteps), ActivityDataManager::getMaxStep(Cup().getIType()) + 1);
-  for (int weekday = 0; weekday < 7; ++weekday) EXPECT_TRUE(ActivityDataManager::getTarget(1, weekday));
+  for (const cf_activity& schedule : DataCfg::cf_activityList) {
+    EXPECT_TRUE(ActivityDataManager::getTargetByWeekDay(schedule)) << schedule.id;
+  }
+  std::set<int> steps;
+  for (const cf_activityTarget& goal : DataCfg::cf_activityTargetList) {
+    if (goal.type == Cup().getIType()) steps.insert(goal.step);
+  }
+  EXPECT_EQ(*steps.begin(), 0);
+  EXPECT_EQ(*steps.rbegin(), std::ssize(steps) - 1);
+
+  // The flower's goal is the weekday on which its period begins.
+  std::set<std::string_view> kinds;
+  Rig plant("Rigs/EventFlower");
+  for (int weekday = 0; weekday < 7; ++weekday) {
+    const cf_activityTarget* goal = ActivityDataManager::getTarget(1, weekday);
+    ASSERT_TRUE(goal) << weekday;
+    int top = 0;
+    for (const cf_act_flower& row : DataCfg::cf_act_flowerList) {
+      if (row.targetId == goal->target) top = std::max(top, row.progress);
+    }
+    EXPECT_EQ(top, 20) << weekday;
+    kinds.insert(FlowerCom::SkinOf(goal->targetType));
+    EXPECT_TRUE(plant.HasSkin(FlowerCom::SkinOf(goal->targetType))) << goal->targetType;
+  }
+  EXPECT_EQ(kinds.size(), 6u);
   for (int rank = 1; rank <= 10; ++rank) {
     EXPECT_FALSE(RewardBoxDataManager::getRewardsById(DataCfg::cf_act_cb_rewardDic.Get(rank).rewardBoxId).empty());
   }
@@ -163,6 +189,23 @@ TEST_F(Activities, MissingRowsMeanNoActivity) {
   BattleData::flush();
   EXPECT_EQ(Cup().score, 0);
   Play("expect-error no find activityType: BubbleCollect weekDay:4");
+}
+
+TEST_F(Activities, AStepWithoutItsRowIsAPeriodWithoutTheTournament) {
+  std::erase_if(DataCfg::cf_activityTargetList,
+                [](const cf_activityTarget& row) { return row.type == 2 && row.step == 1; });
+  PassDays(3);
+  EXPECT_TRUE(Cup().isOpen);
+  PassDays(7);
+  EXPECT_EQ(Cup().step, 1);
+  EXPECT_FALSE(Cup().isOpen);
+  BattleData::BallStatistics(ItemColor::RED);
+  BattleData::flush();
+  EXPECT_EQ(Cup().score, 0);
+  PassDays(7);
+  EXPECT_EQ(Cup().step, 2);
+  EXPECT_TRUE(Cup().isOpen);
+  Play("expect-error no find activityType: 2 step:1");
 }
 
 TEST_F(Activities, AnUnreadableDateOrAMissingListLeavesTheRestOfTheRecord) {
