@@ -20,6 +20,7 @@
 #include "engine/ports/device.h"
 #include "engine/scene/object.h"
 #include "gameplay/level/unfinished_win.h"
+#include "meta/wheel/turntable_mng.h"
 
 namespace popcove {
 namespace {
@@ -61,6 +62,7 @@ bool GlobalMaster::Init() {
   if (!LoadStartupTables() || !Lang::_init() || !DataCfg::init()) return false;
   DB::Init();
   DataManager::I().LoadData();
+  TurntableMng::ins().Init();
   return true;
 }
 

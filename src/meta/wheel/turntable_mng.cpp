@@ -6,11 +6,17 @@
 #include "core/scenes/global.h"
 #include "core/util/table.h"
 #include "data/records/db.h"
+#include "engine/app/resources.h"
 #include "engine/base/date_time.h"
 
 namespace popcove {
 
-void TurntableMng::Init() { LoadTable("Json/TurntableData", cfgs); }
+void TurntableMng::Init() {
+  constexpr char kTable[] = "Json/TurntableData";
+  cfgs.clear();
+  // Without the table the wheel has no sectors, and a spin draws nothing.
+  if (Resources::Text(kTable)) LoadTable(kTable, cfgs);
+}
 
 int TurntableMng::GetNum() {
   Other& other = *DB::Other_;

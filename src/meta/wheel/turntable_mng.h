@@ -23,6 +23,7 @@ struct TurntableData {
 // Holds the wheel table and counts the spins left today: the free ones first, then those paid by a video.
 class TurntableMng : public GSingleton<TurntableMng> {
  public:
+  // Start-up loads the table once the player's records are read.
   void Init();
   // After the day's refill.
   int GetNum();
@@ -32,9 +33,6 @@ class TurntableMng : public GSingleton<TurntableMng> {
   const Configurer& Get() const;
 
   std::vector<TurntableData> cfgs;
-
- private:
-  void Setup() override { Init(); }
 };
 
 }  // namespace popcove
