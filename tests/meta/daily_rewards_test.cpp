@@ -7,6 +7,7 @@
 #include "meta/free_gold/free_gold_dialog.h"
 #include "meta/pig/pig_bank.h"
 #include "support/play_test.h"
+#include "ui/popup/gui_manager.h"
 
 namespace popcove {
 namespace {
@@ -105,6 +106,28 @@ TEST_F(DailyRewardsTest, TheBankStaysWithinItsCapAndABuyPaysTheBalanceOnceThenEm
   EXPECT_TRUE(pig.FindChild("Plate/ImageAnimator")->Get<Image>()->Enabled());
   Play("wait 3");
   EXPECT_EQ(Gold(), 2500);
+}
+
+TEST_F(DailyRewardsTest, ABankOfferedForWantOfGoldAndLeftUnboughtHandsOnToTheWheelOrFreeGold) {
+  struct Case {
+    ShopOpenType reason;
+    int spinsLeft;
+    const char* next;
+  } cases[] = {
+      {ShopOpenType::BuyLife, 3, R"(["TurntableDialog"])"},
+      {ShopOpenType::AddMove, 0, R"(["FreeGoldDialog"])"},
+      {ShopOpenType::Click, 3, "[]"},     // a tap opened it
+      {ShopOpenType::GameFail, 3, "[]"},  // the pre-fail panel's own offers follow
+  };
+  Play(std::string(kBoxesPaid) + "\nset Other.maxLevel 18\nset Other.openLevel 18\nset Other.signInReceived 1");
+  Play("set Other.signInTime \"2099/01/01 00:00:00\"\nset Other.pigBankGold 100\nlaunch main\nwait 2");
+  for (const Case& c : cases) {
+    DB::Other_->TurntableNum(c.spinsLeft);
+    GUIManager::addPop<PigBankDialog>().show(c.reason);
+    Play("until popups [\"PigBankDialog\"]\nwait 0.5\nback\nwait 1");
+    Play(std::string("expect popups ") + c.next);
+    if (std::string_view(c.next) != "[]") Play("back\nwait 1\nexpect popups []");
+  }
 }
 
 }  // namespace

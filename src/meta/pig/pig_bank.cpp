@@ -9,9 +9,11 @@
 #include "engine/base/immortal.h"
 #include "engine/draw/image.h"
 #include "engine/draw/label.h"
+#include "engine/scene/scenes.h"
 #include "engine/widgets/button.h"
 #include "meta/shop/iap_manager.h"
 #include "meta/shop/shop_data_manager.h"
+#include "ui/level/menu_manager.h"
 
 namespace popcove {
 namespace {
@@ -68,6 +70,11 @@ void PigBankDialog::setup() {
   CloseOn(closeButton);
   okButton->onClick.Add({this, &PigBankDialog::OnOkButtonClick});
   InitShow();
+}
+
+void PigBankDialog::OnDestroy() {
+  if (Scenes::IsUnloading() || isBuy || openShop == ShopOpenType::Click) return;
+  MenuManager::WhenShopOrGoldPigClose(openShop);
 }
 
 void PigBankDialog::InitShow() {

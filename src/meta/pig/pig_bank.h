@@ -61,6 +61,8 @@ class PigBankDialog final : public BasePop {
   bool popJudge() override { return openShop != ShopOpenType::INVALID; }
   void OnEnable() override;
   void setup() override;
+  // Opened for want of gold and left unbought, it hands on to the next offer.
+  void OnDestroy() override;
   void InitShow();
   void UpdateGold();
   void OnOkButtonClick();

@@ -5,6 +5,7 @@
 #include "gameplay/board/game_event.h"
 #include "gameplay/level/battle_data.h"
 #include "gameplay/level/level_data.h"
+#include "meta/free_gold/free_gold_dialog.h"
 #include "meta/lives/physical_mgr.h"
 #include "meta/shop/shop_panel.h"
 #include "meta/wheel/turntable_dialog.h"
@@ -59,7 +60,11 @@ void MenuManager::ShowRandomItemDialog() {
 
 void MenuManager::WhenShopOrGoldPigClose(ShopOpenType reason) {
   if (reason == ShopOpenType::INVALID || reason == ShopOpenType::Click || reason == ShopOpenType::GameFail) return;
-  if (TurntableDialog::CanShow()) GUIManager::addPop<TurntableDialog>();
+  if (TurntableDialog::CanShow()) {
+    GUIManager::addPop<TurntableDialog>();
+  } else if (FreeGoldDialog::CanShow()) {
+    GUIManager::addPop<FreeGoldDialog>();
+  }
 }
 
 void MenuManager::ShowTutorialPanel(const std::string& name) {
