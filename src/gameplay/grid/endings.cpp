@@ -1,6 +1,8 @@
 // How a level ends: the celebration of a win, and the last look at the board when the moves have run out.
 #include "core/media/music_base.h"
 #include "core/media/sound_base.h"
+#include "core/scenes/configurer.h"
+#include "core/scenes/global.h"
 #include "data/records/db.h"
 #include "engine/draw/canvas.h"
 #include "gameplay/board/board.h"
@@ -11,13 +13,18 @@
 #include "gameplay/grid/square.h"
 #include "gameplay/level/unfinished_win.h"
 #include "meta/lives/physical_mgr.h"
+#include "meta/pig/pig_drop_in.h"
 #include "ui/level/menu_manager.h"
+#include "ui/popup/gui_manager.h"
 
 namespace popcove {
 namespace {
 
 constexpr float kFanfareTime = 0.5f;
 constexpr float kFallingHeadStart = 0.2f;
+constexpr float kPigComingIn = 2;
+constexpr float kPigStays = 1.5f;
+constexpr float kPigLeaving = 0.5f;
 constexpr float kThrowGap = 0.05f;
 constexpr float kSweepGap = 0.2f;
 constexpr float kClearedBannerTime = 0.7f;
@@ -42,10 +49,25 @@ Routine creatorBall::WinAction() {
     if (!ball->Enabled()) ball->StartFall();
   }
   for (Ball* ball : board.GridBalls()) ball->StartFall();
+
+  // Replays of levels already won feed it too.
+  Ref<EndPigBankDialog> pig;
+  if (board.currentLevel > Global::pConfigurer->nPigCondition) {
+    pig = &GUIManager::addPop<EndPigBankDialog>();
+    pig->Show(Global::pConfigurer->nPigGetGold);
+    co_await Seconds(kPigComingIn);
+  }
   co_await Seconds(kFallingHeadStart);
 
-  co_await ThrowOutMovesLeft(nullptr);
+  Ref<Object> target = pig ? &pig->Self() : nullptr;
+  co_await ThrowOutMovesLeft(target);
   co_await ThrowOutTheRest();
+  if (pig) {
+    co_await Seconds(kPigStays);
+    if (pig) pig->PigOut();
+    co_await Seconds(kPigLeaving);
+    if (pig) pig->close();
+  }
   co_await Celebrate();
 }
 
