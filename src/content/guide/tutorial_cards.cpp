@@ -43,7 +43,7 @@ void BubbleRow(Object& well, std::string name, Vec2 start, std::initializer_list
 void AimDots(Object& well, Vec2 from, Vec2 to, int count) {
   for (int i = 0; i < count; ++i) {
     float t = static_cast<float>(i) / static_cast<float>(count);
-    kit::Picture(well, "Dot" + std::to_string(i), from + (to - from) * t, "aim/dot", 16 - 6 * t);
+    kit::Picture(well, "Dot" + std::to_string(i), from + (to - from) * t, "aim/dot", 22 - 10 * t);
   }
 }
 
@@ -87,7 +87,7 @@ const Card kCards[] = {
        BubbleRow(well, "Next", {-124, 66},
                  {"bubble/plain_green", "bubble/plain_red", "bubble/plain_yellow", "bubble/plain_blue",
                   "bubble/plain_violet"});
-       AimDots(well, {-40, -110}, {-62, 20}, 6);
+       AimDots(well, {-42, -84}, {-60, 34}, 7);
        Bubble(well, "Shot", {-40, -128}, "bubble/plain_red", 70);
        TappingHand(well, {40, -120});
      }},
