@@ -43,6 +43,9 @@ std::map<int, std::vector<Json>> StepsByProcess(const Json& steps) {
 std::string Describe(const Json& step) { return "step " + std::to_string(step.value("processDetailid", 0)); }
 
 struct GuideTablesTest : PlayTest {
+  // Skipping the guides would hide the levels' tutorials from the test as well.
+  GuideTablesTest() : PlayTest({}, Guides::Shown) {}
+
   void SetUp() override {
     Play("launch start");
     for (const Json& row : Table("DialogData")) blocks[row["blockid"].get<int>()].push_back(row);
@@ -223,6 +226,36 @@ TEST_P(MainGuideNodesTest, EveryHandFindsItsNode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, MainGuideNodesTest, testing::ValuesIn(kLevelsWithHands));
+
+// The levels whose tutorials point at something; each is a launch of its own.
+const int kLevelTutorialsWithHands[] = {7, 9, 13};
+
+TEST_F(GuideTablesTest, EveryHandOfTheLevelsIsLookedFor) {
+  for (const auto& [level, chain] : StepsByProcess(Table("TutorialData"))) {
+    if (std::ranges::none_of(chain, [](const Json& step) { return kHandSteps.contains(step["type"]); })) continue;
+    EXPECT_NE(std::ranges::find(kLevelTutorialsWithHands, level), std::end(kLevelTutorialsWithHands)) << level;
+  }
+}
+
+// In a level a hand's path starts at the menu canvas, and a spotlight's at the level's own.
+struct LevelGuideNodesTest : PlayTest, testing::WithParamInterface<int> {
+  LevelGuideNodesTest() : PlayTest({}, Guides::Shown) {}
+};
+
+TEST_P(LevelGuideNodesTest, EveryHandFindsItsNode) {
+  Play(fmt::format("set Other.maxLevel {0}\nset Other.openLevel {0}\nlaunch game\nuntil settled true", GetParam()));
+  const auto tutorials = StepsByProcess(Table("TutorialData"));
+  ASSERT_TRUE(tutorials.contains(GetParam()));
+  for (const Json& step : tutorials.at(GetParam())) {
+    if (!kHandSteps.contains(step["type"])) continue;
+    Object* canvas = Object::Find(step["type"] == "finger" ? "CanvasMenu" : "CanvasMoves");
+    ASSERT_NE(canvas, nullptr);
+    Object* node = canvas->FindChild(step["valueStr"].get<std::string>());
+    EXPECT_TRUE(node && node->ActiveInHierarchy()) << Describe(step) << ": " << step["valueStr"];
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelGuideNodesTest, testing::ValuesIn(kLevelTutorialsWithHands));
 
 TEST_F(GuideNodesTest, EveryHandOfTheRelicGuideFindsItsNode) {
   OpenMainScreen(kRelicUnlockLevel + 1);
