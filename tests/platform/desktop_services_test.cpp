@@ -31,6 +31,7 @@ TEST(SystemClock, WallTimeIsLocal) {
   tzset();
   SystemClock clock([] { return MachineTime{.sinceEpoch = DateTime(2025, 3, 10, 20) - DateTime(1970, 1, 1)}; });
   EXPECT_EQ(clock.Now().ToString(), "2025/03/11 01:30:00");
+  EXPECT_EQ(clock.UtcOffset(), TimeSpan::Minutes(330));
 }
 
 TEST(DesktopServices, TheDeviceIdBelongsToTheDataFolder) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include "engine/base/record.h"
@@ -119,6 +120,12 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
 }
 
 std::string DateTime::ToString() const { return Format("yyyy/MM/dd HH:mm:ss"); }
+
+std::string DateTime::ToIsoString() const {
+  int minutes = static_cast<int>(Port<Clock>().UtcOffset().TotalMilliseconds() / kMinute);
+  int ahead = std::abs(minutes);
+  return fmt::format("{}{}{:02}:{:02}", Format("yyyy-MM-ddTHH:mm:ss"), minutes < 0 ? '-' : '+', ahead / 60, ahead % 60);
+}
 
 std::string DateTime::Format(std::string_view pattern) const {
   struct Field {

@@ -58,6 +58,8 @@ class DateTime {
   static std::optional<DateTime> Parse(std::string_view text);
   // The general form, such as "2025/03/10 12:00:00".
   std::string ToString() const;
+  // ISO 8601 with the Clock port's present offset from universal time, such as "2025-03-10T12:00:00+08:00".
+  std::string ToIsoString() const;
   // Fills in yyyy, yy, MM, dd, HH, mm and ss; everything else is copied.
   std::string Format(std::string_view pattern) const;
 

@@ -15,6 +15,8 @@ class Clock {
   // The device's run time. It ignores changes of the wall clock, counts sleep, carries on across reboots and never
   // goes backwards.
   virtual TimeSpan RunTime() const = 0;
+  // How far local wall time is ahead of universal time.
+  virtual TimeSpan UtcOffset() const { return {}; }
 };
 
 }  // namespace popcove

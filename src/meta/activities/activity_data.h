@@ -38,7 +38,7 @@ struct PeriodEnd {
 
 template <>
 struct JsonCodec<PeriodEnd> {
-  static Json Write(const PeriodEnd& end) { return ToJson(end.time); }
+  static Json Write(const PeriodEnd& end) { return end.time ? Json(end.time->ToIsoString()) : ToJson(end.time); }
   static bool Read(const Json& json, PeriodEnd& end, JsonFault&);
 };
 

@@ -36,6 +36,13 @@ TimeSpan TimeSince(const Reading& last, const MachineTime& now) {
   return std::max(now.sinceEpoch - TimeSpan::Seconds(last.sinceEpoch), kShortestGap);
 }
 
+TimeSpan OffsetAt(TimeSpan sinceEpoch) {
+  std::time_t seconds = sinceEpoch.TotalMilliseconds() / 1000;
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  return TimeSpan::Seconds(static_cast<double>(local.tm_gmtoff));
+}
+
 }  // namespace
 
 MachineTime ReadMachineTime() {
@@ -52,11 +59,10 @@ SystemClock::SystemClock(std::function<MachineTime()> machine) : machine_(std::m
 
 DateTime SystemClock::Now() const {
   TimeSpan sinceEpoch = machine_().sinceEpoch;
-  std::time_t seconds = sinceEpoch.TotalMilliseconds() / 1000;
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  return DateTime(1970, 1, 1) + sinceEpoch + TimeSpan::Seconds(local.tm_gmtoff);
+  return DateTime(1970, 1, 1) + sinceEpoch + OffsetAt(sinceEpoch);
 }
+
+TimeSpan SystemClock::UtcOffset() const { return OffsetAt(machine_().sinceEpoch); }
 
 TimeSpan SystemClock::RunTime() const {
   MachineTime now = machine_();

@@ -27,6 +27,7 @@ class SystemClock final : public Clock {
 
   DateTime Now() const override;
   TimeSpan RunTime() const override;
+  TimeSpan UtcOffset() const override;
 
  private:
   std::function<MachineTime()> machine_;

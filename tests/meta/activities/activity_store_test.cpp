@@ -214,6 +214,8 @@ TEST_F(Activities, AnUnreadableDateOrAMissingListLeavesTheRestOfTheRecord) {
   DB::Other_->OfflineTime("2025/03/01 00:00:00");
   EXPECT_EQ(DBActivity::ins().flower.Got2RewardCount(), 4);
   EXPECT_EQ(Cup().endTime.time, DateTime(2025, 3, 17));
+  PassDays(3);
+  EXPECT_NE(Prefs::GetString(DBActivity::KEY).find("2025-03-17T00:00:00+00:00"), std::string::npos);
   int place = 0;
   EXPECT_TRUE(BubbleCollectAIManager::getSortRankData(place).empty());
   EXPECT_EQ(place, 60);
