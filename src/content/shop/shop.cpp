@@ -1,6 +1,7 @@
 // The shop, as a popup and as a page.
 #include "content/kit/kit.h"
 #include "content/scenes/scene_basics.h"
+#include "meta/free_gold/gold_for_video.h"
 #include "meta/shop/shop_panel.h"
 #include "meta/shop/shop_shelves.h"
 
@@ -24,8 +25,33 @@ ShopShelves::Tab BuildTab(Object& panel, const std::string& name, float x, std::
   return {on, off, list, list.content};
 }
 
+// Gold for a video, at the head of the packs; the shelves move it into the list.
+Ref<Object> BuildGoldForVideo(Object& panel) {
+  auto row = kit::Group(panel, "FreeAdGold", {}, {560, 128});
+  auto& widget = row.Add<DailyFailGetGold>();
+  widget.bInshop = true;
+  kit::Card(row, "Card", {}, row->Size(), kit::kYellow);
+  kit::Glow(row, "Glow", {-206, 4}, 130);
+  kit::Picture(row, "Icon", {-206, 4}, "item/gold_pile_2", 112);
+  auto gold = kit::Group(row, "Gold", {-34, 0});
+  widget.getGoldTextObj = gold;
+  widget.getGoldText =
+      kit::Title(gold, "Amount", {0, 20}, {210, 52}).FontSize(42).Outline(kit::kYellow).Aligned(Align::Left);
+  kit::Body(gold, "Tip", {0, -28}, {210, 40}, "Free for a video").FontSize(24).Aligned(Align::Left);
+  auto watch = kit::IconButton(row, "Watch", {168, 0}, kit::kGreen, "icon/video", "Free", kit::kSmallButton);
+  widget.adButton = watch;
+  widget.imageButton = watch;
+  widget.getCountText = kit::Badge(watch, "Left", {84, 32}).count;
+  auto timer = kit::Timer(row, "Next", {80, -18}, {}, 220);
+  kit::Body(timer, "Tip", {0, 48}, {300, 36}, "More free gold in").FontSize(24);
+  timer.Hidden();
+  widget.nextTimeText = timer.value;
+  return row;
+}
+
 ShopShelves& BuildShelves(Object& panel) {
   auto& shelves = panel.Add<ShopShelves>();
+  shelves.freeAdGold = BuildGoldForVideo(panel);
   shelves.pack = BuildTab(panel, "Packs", -140, "box/closed_pink");
   shelves.gold = BuildTab(panel, "Gold", 140, "item/gold");
   return shelves;
