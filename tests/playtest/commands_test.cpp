@@ -84,9 +84,16 @@ TEST_F(Commands, DriveAScreenAsAPlayerWould) {
     pause 86400
     expect answer.notifications {"title": "Come back", "time": "2025-03-10 13:00:02"}
     expect clock "2025-03-11 12:00:02"
+  )");
+  // What a program reads is what a script checks: fields first, then the saved game.
+  EXPECT_EQ(Play("get clock").Dump(), R"({"ok":true,"value":"2025-03-11 12:00:02"})");
+  EXPECT_EQ(Play("get phase").Dump(), R"({"ok":true,"value":"done"})");
+  Play(R"(
     back
     expect running false
   )");
+  EXPECT_EQ(Play("get scene").Dump(), R"({"ok":true,"value":null})");
+  EXPECT_EQ(Play("get phase").Dump(), R"({"ok":true,"value":"done"})");
 }
 
 TEST_F(Commands, SayWhatIsWrong) {

@@ -25,13 +25,17 @@ Answer Set(Driver&, Arguments arguments) {
   return {};
 }
 
-Answer Get(Driver&, Arguments arguments) {
+// Any field that `expect` could name, so that a program driving the game can read what it checks. Before the launch
+// and after the end there is nothing but the saved game to read.
+Answer Get(Driver& driver, Arguments arguments) {
   std::optional<std::string> key = arguments.Word();
-  return key && arguments.AtEnd() ? Answer::With("value", PreferenceAsJson(*key)) : Answer::BadArguments();
+  if (!key || !arguments.AtEnd()) return Answer::BadArguments();
+  bool running = driver.CurrentStage() == Driver::Stage::Running;
+  return Answer::With("value", running ? driver.Field(*key) : PreferenceAsJson(*key));
 }
 
 const CommandEntry kSet("set KEY JSON", Set, Nothing);
-const CommandEntry kGet("get KEY", Get, Nothing);
+const CommandEntry kGet("get FIELD", Get, Nothing);
 
 }  // namespace
 }  // namespace popcove::playtest
