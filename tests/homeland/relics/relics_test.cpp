@@ -84,19 +84,20 @@ TEST_F(RelicsTest, PhotosComeFromEveryUnlockedRelicAndTheFirstFromTheOldest) {
   EXPECT_EQ(relics, (std::set{1, 2}));
 }
 
-TEST_F(RelicsTest, TwoPopupsGrantOneRewardOnceAndAnUnknownOneIsDropped) {
-  Album().addCacheReward(MyItemType::AChip, 9999, false);
-  Album().addCacheReward(MyItemType::AChip, 101, false);
-  ShowGetItemChip::tryShow();
-  ShowGetItemChip::tryShow();
+TEST_F(RelicsTest, EachPopupGrantsTheNextRewardOnceAndAnUnknownOneIsDropped) {
+  DB::Other_->GetChipCount(1);  // the very first find would point at the relic button and hold the queue
+  for (int piece : {101, 9999, 102}) Album().addCacheReward(MyItemType::AChip, piece, false);
+  for (int ask = 0; ask < 3; ++ask) ShowGetItemChip::tryShow();
   Play(R"(wait 1
+          tap Collect
+          wait 2
           expect-error getChipPhotoBelong no find this id:9999
           tap Collect
           wait 2
           expect popups []
-          expect Other.getChipCount 1
+          expect Other.getChipCount 3
           expect Ancient.cacheReward "[]")");
-  EXPECT_EQ(Relic(1).chips, (AncientData::Counts{{"s101", 1}}));
+  EXPECT_EQ(Relic(1).chips, (AncientData::Counts{{"s101", 1}, {"s102", 1}}));
   EXPECT_EQ(Album().Datas().size(), 1u);
 }
 
