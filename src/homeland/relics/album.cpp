@@ -42,7 +42,7 @@ void AncientAlbumScroll::Fill(Object& item, int ancientId) {
   item.FindChild("name")->Get<Label>()->Text(cfg.name);
   item.FindChild("red")->Active(Ancient::hasRedPhoto(data));
   item.FindChild("lock")->Active(held == 0);
-  item.FindChild("finish")->Active(held == cfg.photoCount);
+  item.FindChild("finish")->Active(held > 0 && held == cfg.photoCount);
 
   Object& underWay = *item.FindChild("unlock");
   underWay.Active(held > 0 && held != cfg.photoCount);
