@@ -3,11 +3,13 @@
 #include <cctype>
 
 #include "core/media/music_base.h"
+#include "core/scenes/global.h"
 #include "core/scenes/global_master.h"
 #include "engine/scene/scenes.h"
 #include "gameplay/extras/boost_variables.h"
 #include "gameplay/level/battle_data.h"
 #include "meta/ads/ad_manager.h"
+#include "ui/guide/process_mgr.h"
 
 namespace popcove {
 namespace {
@@ -34,7 +36,7 @@ void BaseScene::OnCreate() {
 
 void BaseScene::OnDestroy() { shotController = nullptr; }
 
-void BaseScene::Start() {}
+void BaseScene::Start() { Global::gProcessMgr->CheckAndExecute(Scenes::ActiveIndex()); }
 
 void StartScene::Start() {
   BaseScene::Start();

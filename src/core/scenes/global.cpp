@@ -5,6 +5,7 @@
 #include "core/scenes/startup_tables.h"
 #include "gameplay/level/goal.h"
 #include "gameplay/level/open_level.h"
+#include "ui/guide/process_mgr.h"
 
 namespace popcove {
 
@@ -17,6 +18,7 @@ std::vector<FreeGold> Global::lsFreeGoldDatas;
 std::vector<LevelFreeItemData> Global::lsLevelFreeItematas;
 std::vector<DialogData> Global::lsDialogData;
 std::vector<NotificationCfg> Global::lsNotifications;
+std::unique_ptr<ProcessMgr> Global::gProcessMgr = std::make_unique<ProcessMgr>();
 
 void Global::ResetLevelTrackData() {
   LevelSteps = 0;

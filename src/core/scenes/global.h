@@ -20,6 +20,7 @@ struct LevelCfgDataBonus;
 struct LevelFreeItemData;
 struct NotificationCfg;
 struct StarChest;
+class ProcessMgr;
 
 // What the features share for the length of a run. None of it is saved.
 class Global {
@@ -34,6 +35,9 @@ class Global {
   static std::vector<LevelFreeItemData> lsLevelFreeItematas;
   static std::vector<DialogData> lsDialogData;
   static std::vector<NotificationCfg> lsNotifications;
+
+  // The guides, for the whole run. The start-up object starts them.
+  static std::unique_ptr<ProcessMgr> gProcessMgr;
 
   // Counted afresh in each level
   static inline int LevelSteps = 0;  // shots

@@ -21,6 +21,7 @@
 #include "engine/scene/object.h"
 #include "gameplay/level/unfinished_win.h"
 #include "meta/wheel/turntable_mng.h"
+#include "ui/guide/process_mgr.h"
 
 namespace popcove {
 namespace {
@@ -69,6 +70,7 @@ bool GlobalMaster::Init() {
 void GlobalMaster::Start() {
   if (App::Failure()) return;
   Port<ProductAnalytics>().Identify(Port<Device>().uniqueId);
+  Global::gProcessMgr->Init();
   UserSet();
   ReportLogin();
   OwedReward::PayLeftovers();

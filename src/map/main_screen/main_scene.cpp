@@ -10,6 +10,7 @@
 #include "meta/activities/activity_store.h"
 #include "meta/daily/daily_bonus_dialog.h"
 #include "meta/daily/sign_in_mgr.h"
+#include "ui/guide/process_mgr.h"
 #include "ui/popup/gui_manager.h"
 
 namespace popcove {
@@ -22,6 +23,7 @@ void MainScene::Start() {
   GUIManager::changeLayer<MainSceneMapLayer>();
   GUIManager::addLayerPlugin<MainSceneButtons>();
   GUIManager::addLayerBottom<MainSceneBottom>();
+  Global::gProcessMgr->CheckAndExecuteProcessDetail(StepTrigger::Map, DB::Other_->OpenLevel());
   if (SignInMgr::CanShow()) GUIManager::addAutoPop<DailyBonusDialog>();
   RevealRelicFinds();
   DBActivity::ins();

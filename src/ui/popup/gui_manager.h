@@ -97,6 +97,34 @@ class GUIManager final : public Component {
   static void changeScene(SceneTypes target);
   static bool IsChangingScene() { return sceneAsync != nullptr; }
 
+  // Guides. Their mask, "TutorialMask(Clone)", is one at a time below the scene's canvas: a later step changes it in
+  // place. A tip is the text of a dialog block's one row.
+
+  // Dims the screen and points the hand at the node; the tip, if any, goes in the upper box.
+  static void AddGuideCanvasMask(Object& tNode, int dialogId = 0, int maskValue = kGuideDim);
+  // The same with the tip in the lower bubble.
+  static void AddGuideCanvasMask2(Object& tNode, int dialogId = 0, int maskValue = kGuideDim);
+  // Dims the screen without a hand; a block is told line by line in the lower bubble, which calls `action` at its end.
+  // Without a block nothing is told and `action` is never called.
+  static void AddGuideCanvasMask(int dialogId = 0, int maskValue = kGuideDim, Action action = {});
+  static void RemoveGuideCanvasMask();
+  // Gives the node a canvas of its own at that order, which lifts it above the guide's mask and lets it take taps.
+  static void AddCanvasRaycaster(Object& rectTrans, int sortLayer);
+  static void RemoveCanvasRaycaster(Object& rectTrans);
+  // The first direct child of that name.
+  static Object* GetTransform(const Object& check, std::string_view name);
+  // Walks a path of direct children such as "Bottom/Shop" from the node, or from the scene's canvas.
+  static Object* GetNodeTransformByPath(std::string_view name, const Object* currentNode = nullptr);
+  // Puts the hand on the target again a moment later, once the target has slid into place.
+  static Routine ShowFinger(Ref<Object> finger, Ref<Object> target);
+  // The scene's main canvas, below which the guides draw.
+  static Object* GuideCanvas();
+
+  static constexpr int kGuideDim = 125;
+  // Between the popups and a lifted node.
+  static constexpr int kGuideMaskOrder = 100;
+  static constexpr int kGuideNodeOrder = 101;
+
   static Template Load(const std::string& name) { return Template("Prefabs/" + name); }
   template <class T>
   static std::string getClassName() {

@@ -1,0 +1,148 @@
+// What the guides draw over the screen: the dim mask with its hand, tip and speech bubble, and the nodes lifted above
+// it.
+#include "core/scenes/base_scene.h"
+#include "core/scenes/global.h"
+#include "core/scenes/startup_tables.h"
+#include "engine/base/log.h"
+#include "engine/base/text.h"
+#include "engine/draw/canvas.h"
+#include "engine/draw/image.h"
+#include "engine/draw/label.h"
+#include "ui/guide/dialog_view.h"
+#include "ui/popup/gui_manager.h"
+
+namespace popcove {
+namespace {
+
+constexpr const char* kMaskName = "TutorialMask(Clone)";
+constexpr const char* kTipBox = "Image";
+constexpr const char* kBubble = "ImageDialog";
+constexpr const char* kHand = "Bubble_hand_ani";
+constexpr const char* kLabel = "Label";
+// Long enough for a page to slide in and a layout to settle.
+constexpr float kFingerSettleTime = 0.3f;
+
+Object* GuideMask() {
+  if (Object* mask = Object::Find(kMaskName)) return mask;
+  Object* canvas = GUIManager::GuideCanvas();
+  Object* mask = canvas ? Instantiate(GUIManager::Load("TutorialMask"), canvas) : nullptr;
+  // In a level the template's own place keeps it in front of the launcher.
+  if (mask && !BaseScene::IsScene(SceneTypes::game)) mask->LocalPosition({});
+  return mask;
+}
+
+Object* Part(Object& mask, std::string_view name) { return GUIManager::GetTransform(mask, name); }
+
+void Show(Object* part, bool shown) {
+  if (part) part->Active(shown);
+}
+
+// A tip is a block's one row; a block without one shows no tip, and no empty box either.
+void ShowTip(Object* box, int dialogId) {
+  if (!box) return;
+  const DialogData* row = nullptr;
+  for (const DialogData& line : Global::lsDialogData) {
+    if (line.blockid == dialogId) {
+      row = &line;
+      break;
+    }
+  }
+  box->Active(row != nullptr);
+  Object* text = GUIManager::GetTransform(*box, kLabel);
+  Label* label = text ? text->Get<Label>() : nullptr;
+  if (row && label) label->Text(row->content);
+}
+
+void Dim(Object& mask, int maskValue) {
+  if (Image* sheet = mask.Get<Image>()) sheet->Tint(Color{0, 0, 0, static_cast<float>(maskValue) / 255});
+}
+
+void PointAt(Object& mask, Object& node) {
+  Object* hand = Part(mask, kHand);
+  if (!hand) return;
+  hand->Active(true);
+  hand->Position(node.Position());
+  // Started on the sheet, so that it ends with the mask; a later step's hand replaces it.
+  if (Image* sheet = mask.Get<Image>()) {
+    sheet->StopAllRoutines();
+    sheet->StartRoutine(GUIManager::ShowFinger(hand, &node));
+  }
+}
+
+void PointWithTip(Object& tNode, int dialogId, int maskValue, const char* tipIn, const char* other) {
+  Object* mask = GuideMask();
+  if (!mask) return;
+  if (dialogId > 0) ShowTip(Part(*mask, tipIn), dialogId);
+  PointAt(*mask, tNode);
+  Show(Part(*mask, other), false);
+  Dim(*mask, maskValue);
+}
+
+}  // namespace
+
+Object* GUIManager::GuideCanvas() {
+  return Object::Find(BaseScene::IsScene(SceneTypes::game) ? "CanvasMenu" : "Canvas");
+}
+
+void GUIManager::AddGuideCanvasMask(Object& tNode, int dialogId, int maskValue) {
+  PointWithTip(tNode, dialogId, maskValue, kTipBox, kBubble);
+}
+
+void GUIManager::AddGuideCanvasMask2(Object& tNode, int dialogId, int maskValue) {
+  PointWithTip(tNode, dialogId, maskValue, kBubble, kTipBox);
+}
+
+void GUIManager::AddGuideCanvasMask(int dialogId, int maskValue, Action action) {
+  Object* mask = GuideMask();
+  if (!mask) return;
+  if (dialogId > 0) {
+    Object* bubble = Part(*mask, kBubble);
+    if (DialogView* dialog = bubble ? bubble->Get<DialogView>() : nullptr) {
+      bubble->Active(true);
+      dialog->ShowDialog(dialogId, std::move(action));
+    }
+  }
+  Show(Part(*mask, kHand), false);
+  Show(Part(*mask, kTipBox), false);
+  Dim(*mask, maskValue);
+}
+
+void GUIManager::RemoveGuideCanvasMask() {
+  if (Object* mask = Object::Find(kMaskName)) mask->Destroy();
+}
+
+void GUIManager::AddCanvasRaycaster(Object& rectTrans, int sortLayer) {
+  if (!rectTrans.Get<Canvas>()) rectTrans.Add<Canvas>(SortingLayer::UI, sortLayer);
+}
+
+void GUIManager::RemoveCanvasRaycaster(Object& rectTrans) {
+  if (Canvas* canvas = rectTrans.Get<Canvas>()) canvas->Remove();
+}
+
+Object* GUIManager::GetTransform(const Object& check, std::string_view name) {
+  for (Object* child : check.Children()) {
+    if (child->Name() != name || child->IsDoomed()) continue;
+    Log::Info("得到最终子物体的名字是：{}", name);
+    return child;
+  }
+  return nullptr;
+}
+
+Object* GUIManager::GetNodeTransformByPath(std::string_view name, const Object* currentNode) {
+  const Object* node = currentNode ? currentNode : GuideCanvas();
+  if (!node) return nullptr;
+  Object* found = nullptr;
+  for (std::string_view part : Split(name, '/')) {
+    found = GetTransform(*node, part);
+    if (!found) return nullptr;
+    node = found;
+  }
+  return found;
+}
+
+Routine GUIManager::ShowFinger(Ref<Object> finger, Ref<Object> target) {
+  co_await Seconds(kFingerSettleTime);
+  if (finger && target) finger->Position(target->Position());
+}
+
+}  // namespace popcove
