@@ -23,7 +23,9 @@ wait $probe || fail "exit status $? after SIGTERM"
 grep -q 'orderly end' probe.log || fail "SIGTERM skipped the shutdown"
 ! grep '^error' probe.log || fail "errors were logged"
 
-# The game: a click on the settings button at the top right of the map opens the settings panel.
+# The game: a click on the settings button at the top right of the map opens the settings panel. The player is past
+# the guides, which would hold the screen on a first start.
+printf 'skip-guides\nlaunch main\nwait 1\n' | "$bin/playtest" --data "$work/game" >guides.log
 (cd / && exec "$work/installed/bin/popcove" --data "$work/game" --log) 2>game.log &
 game=$!
 eval "$(xdotool search --sync --onlyvisible --name '^Popcove$' getwindowgeometry --shell)"
