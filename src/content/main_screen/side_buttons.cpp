@@ -8,6 +8,7 @@
 #include "content/shop/lives_counter.h"
 #include "engine/anim/clip_player.h"
 #include "map/levels/map_event.h"
+#include "meta/gifts/gift_buttons.h"
 #include "meta/wheel/turntable_dialog.h"
 #include "ui/reward/my_item.h"
 
@@ -54,6 +55,10 @@ void BuildSideButtons(Object& root) {
       pig.icon.Add<ClipPlayer>(Clip().Rotate("", {{0, 0}, {0.15f, 10}, {0.4f, -8}, {0.6f, 0}}).Lasting(2).Looping());
   beckon.Enabled(false);
   layer.pigButton = pig;
+  auto& gifts = root.Add<GiftButtonsBox>();
+  gifts.giftButton = gifts.giftLeftButton = Template("Prefabs/GiftButton");
+  gifts.buttonParent = right;
+  gifts.buttonLeftParent = left;
 
   auto top = kit::Cover(root, "Top");
   using Kind = HeadInfo::RedCheckType;
