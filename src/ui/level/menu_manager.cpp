@@ -1,12 +1,22 @@
 #include "ui/level/menu_manager.h"
 
+#include "core/scenes/configurer.h"
 #include "core/scenes/global.h"
+#include "core/timing/time_cycle.h"
+#include "data/config/data_cfg.h"
+#include "data/records/db.h"
 #include "gameplay/board/board.h"
 #include "gameplay/board/game_event.h"
 #include "gameplay/level/battle_data.h"
 #include "gameplay/level/level_data.h"
 #include "meta/free_gold/free_gold_dialog.h"
+#include "meta/gifts/gift_offers.h"
+#include "meta/gifts/gift_pop.h"
+#include "meta/gifts/gift_store.h"
+#include "meta/gifts/give_up_offer.h"
 #include "meta/lives/physical_mgr.h"
+#include "meta/pig/pig_bank.h"
+#include "meta/shop/shop_data_manager.h"
 #include "meta/shop/shop_panel.h"
 #include "meta/wheel/turntable_dialog.h"
 #include "ui/guide/tutorial_panel.h"
@@ -31,6 +41,57 @@ void LeaveBrokenLevel() {
     GUIManager::changeScene(SceneTypes::main);
   };
   GUIManager::addPop<PopCommon>(backToMap).show("Sorry, this level could not be loaded.");
+}
+
+// The novice gift is offered once on each road, the first time it is taken past the first levels.
+constexpr int kNoviceAboveLevel = 15;
+// A player who has failed this often in a run is offered the best deal rather than help with the level.
+constexpr int kFailsForBestDeal = 3;
+
+bool IsNoviceGiftDue(const char* onceFlag) {
+  return DB::Other_->MaxLevel() > kNoviceAboveLevel && GTimeCycle::ins().getOnceState(onceFlag);
+}
+
+// Clears the flag all the same when the table has no novice gift.
+std::optional<cf_gift> TakeNoviceGift(const char* onceFlag) {
+  GTimeCycle::ins().setOnceState(onceFlag, false);
+  auto row = std::ranges::find(DataCfg::cf_giftList, GiftDataMgr::kNoviceGift, &cf_gift::id);
+  if (row == DataCfg::cf_giftList.end()) return std::nullopt;
+  DBGift::ins().SetGiftDataPop(*row);
+  return *row;
+}
+
+GiftPop& OpenGift(const cf_gift& gift, bool isAutoPop, const Action& closeAction) {
+  const GiftData record = DBGift::ins().GetGiftData(gift);
+  auto& popup = GUIManager::addPopByName<GiftPop>("Prefabs/" + gift.popPrefab, closeAction);
+  popup.init(isAutoPop, gift, record, ShopDataManager::getCfg(gift.shopId));
+  return popup;
+}
+
+void ShowGameOverOffer() {
+  std::optional<cf_gift> gift;
+  if (IsNoviceGiftDue("NoviceGameOverPop")) {
+    gift = TakeNoviceGift("NoviceGameOverPop");
+  } else if (Global::LevelFailTotalTimes < kFailsForBestDeal) {
+    GiftPopNoGiveUp::TryShow();
+    return;
+  } else if (cf_gift bestDeal; GiftDataMgr::ins().canBestDealGiftPop(bestDeal)) {
+    gift = bestDeal;
+  }
+  if (!gift) {
+    GiftPopNoGiveUp::TryShow();
+    return;
+  }
+  OpenGift(*gift, true, StartPanel::ShowAfterGameOver).show(false, ShopOpenType::GameFail);
+}
+
+std::optional<cf_gift> ChooseShortageGift() {
+  if (IsNoviceGiftDue("NoviceGoldEnoughPop")) return TakeNoviceGift("NoviceGoldEnoughPop");
+  GiftDataMgr& offers = GiftDataMgr::ins();
+  if (cf_gift bestDeal; offers.canBestDealGiftPop(bestDeal)) return bestDeal;
+  if (offers.buttonShowGifts.empty()) return std::nullopt;
+  std::ranges::sort(offers.buttonShowGifts, {}, &cf_gift::id);
+  return offers.buttonShowGifts.front();
 }
 
 }  // namespace
@@ -72,7 +133,14 @@ void MenuManager::ShowTutorialPanel(const std::string& name) {
 }
 
 void MenuManager::AutoShowShopOrGoldPig(ShopOpenType reason, const Action& closeAction) {
-  GUIManager::addPop<ShopPanel>(closeAction).show(reason);
+  GiftDataMgr::ins().refresh(false);
+  if (std::optional<cf_gift> gift = ChooseShortageGift()) {
+    OpenGift(*gift, false, closeAction).show(true, reason);
+  } else if (PigBankData::instance().nowGold() < Global::pConfigurer->nPigMixGoldReward) {
+    GUIManager::addPop<ShopPanel>(closeAction).show(reason);
+  } else {
+    GUIManager::addPop<PigBankDialog>(closeAction).show(reason);
+  }
 }
 
 void MenuManager::OnStatusChanged(GameState status) {
@@ -95,7 +163,7 @@ void MenuManager::OnStatusChanged(GameState status) {
       GUIManager::addPop<PreFailedPanel>();
       break;
     case GameState::GameOver:
-      StartPanel::ShowAfterGameOver();
+      ShowGameOverOffer();
       break;
     default:
       break;

@@ -133,7 +133,7 @@ TEST_F(PanelsTest, TheItemShopSellsOnlyWhatCanBePaidFor) {
   GUIManager::addPop<ItemShopPanel>().SetItemType(MyItemType::Bomb, nullptr);
   Play(R"(wait 0.5
           tap 300
-          expect popups ["ItemShopPanel", "ShopPanel"])");
+          expect popups ["ItemShopPanel", "GiftPop"])");  // the shortage's first offer past level 15
   EXPECT_EQ(Held(MyItemType::Bomb), 6);
   EXPECT_EQ(Held(MyItemType::Gold), 0);
 }
