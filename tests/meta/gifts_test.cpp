@@ -96,7 +96,7 @@ TEST_F(GiftsTest, TheTableHasTheBestDealFirstAndTheNoviceGiftSecondAndEveryRowRe
 TEST_F(GiftsTest, EachLaunchIsCountedAndAnUnreadableDateCostsOnlyItsOwnOffer) {
   Prefs::SetString(DBGift::KEY, "");
   Play(
-      R"(set KEY_DBGIFT "{\"gifts\": [{\"id\": 7, \"isPop\": true, \"timer\": \"soon\"}, {\"id\": 8, \"isPop\": true, \"timer\": \"2025-03-11T12:00:00\"}], \"loginDay\": 0, \"loginCount\": 4, \"dayCount\": 2, \"popIds\": null}"
+      R"(set KEY_DBGIFT "{\"gifts\": [{\"id\": 7, \"isPop\": true, \"timer\": \"soon\"}, {\"id\": 8, \"isPop\": true, \"timer\": \"2025-03-11T12:00:00+08:00\"}], \"loginDay\": 0, \"loginCount\": 4, \"dayCount\": 2, \"popIds\": null}"
           launch main)");
   DBGift& store = DBGift::ins();
   EXPECT_EQ(store.GetLoginCount(), 5);

@@ -9,6 +9,11 @@
 
 namespace popcove {
 
+std::optional<DateTime> GiftData::EndTime() const {
+  constexpr std::size_t kLocalTimeLength = std::string_view("yyyy-MM-ddTHH:mm:ss").size();
+  return DateTime::Parse(std::string_view(timer).substr(0, kLocalTimeLength));
+}
+
 int GiftData::SecondsLeft() const {
   std::optional<DateTime> end = EndTime();
   return end ? std::max(0, (*end - DateTime::Now()).WholeSeconds()) : 0;

@@ -19,10 +19,11 @@ struct GiftData {
   int day = 0;  // DateTime::DayNumber of its making or renewal
   bool isBuy = false;
   bool isPop = false;  // shown as a popup since then
-  // When the offer ends. Kept as text, so that one unreadable date costs only its own offer: such an offer has ended.
+  // When the offer ends, in ISO 8601 with the local offset, which is not read back: the end is a local time. Kept as
+  // text, so that one unreadable date costs only its own offer: such an offer has ended.
   std::string timer;
 
-  std::optional<DateTime> EndTime() const { return DateTime::Parse(timer); }
+  std::optional<DateTime> EndTime() const;
   // Whole seconds, 0 once it has ended.
   int SecondsLeft() const;
   JSON_FIELDS(id, day, isBuy, isPop, timer)
