@@ -1,6 +1,7 @@
 // The daily bonus, free gold and the piggy bank.
 #include "data/records/db.h"
 #include "engine/anim/clip_player.h"
+#include "engine/anim/rig.h"
 #include "engine/draw/image.h"
 #include "engine/scene/object.h"
 #include "meta/daily/sign_in_mgr.h"
@@ -45,7 +46,15 @@ TEST_F(DailyRewardsTest, TheRoundOfSevenDaysCountsSignInsNotDays) {
 
 TEST_F(DailyRewardsTest, AnOpenedBoxPaysOnceHoweverThePopupEnds) {
   Play(std::string(kBoxesPaid) + "\nset Other.maxLevel 9\nset Other.openLevel 9\nset User.items.Gold 0");
-  Play("launch main\nuntil popups [\"DailyBonusDialog\"]\nwait 1\ntap Box1\nwait 1.5\nexpect buttons \"Claim\"");
+  Play("launch main\nuntil popups [\"DailyBonusDialog\"]\nwait 1");
+  auto animation = [](const char* box) {
+    return std::string(
+        Object::Find(std::string("DailyBonusDialog(Clone)/Panel/Boxes/") + box + "/Rig")->Get<Rig>()->Current());
+  };
+  EXPECT_TRUE(animation("Box2").starts_with("light")) << animation("Box2");
+  Play("tap Box1\nwait 1.5\nexpect buttons \"Claim\"");
+  EXPECT_EQ(animation("Box1"), "choose-idel");
+  EXPECT_EQ(animation("Box2"), "nochoose");
   EXPECT_EQ(Gold(), 0);
   Play("back\nwait 1\nexpect popups []\nexpect Other.signInReceived 1\nexpect Other.signInDay 1");
   EXPECT_GT(Gold(), 0);

@@ -1,19 +1,100 @@
-// The daily bonus's popup: three mystery boxes.
+// The daily bonus's popup: three mystery boxes, which light up, grey out when passed over, or throw their lids open.
 #include "content/kit/kit.h"
-#include "engine/anim/clip_player.h"
+#include "engine/anim/rig.h"
+#include "engine/anim/rig_design.h"
 #include "meta/daily/daily_bonus_dialog.h"
 
 namespace popcove {
 namespace {
 
 constexpr float kBoxRow = 60;
+constexpr Color kPassedOver{0.62f, 0.62f, 0.66f, 1};
+constexpr Color kUnlit = kit::kSunlight.WithAlpha(0);
+
+// Wakes up: a hop, a squash and a glow behind it, then waits to be picked with a lively rock.
+Clip LightUp() {
+  return Clip()
+      .Tint("body", {{0, kPassedOver}, {0.2f, kWhite}})
+      .Tint("lid", {{0, kPassedOver}, {0.2f, kWhite}})
+      .MoveY("root", {{0, 0}, {0.16f, 34, Ease::OutQuad}, {0.32f, 0, Ease::InQuad}})
+      .Squash("root",
+              {{0, {1.12f, 0.88f}}, {0.12f, {0.9f, 1.12f}}, {0.32f, {1, 1}}, {0.4f, {1.14f, 0.86f}}, {0.55f, {1, 1}}})
+      .Alpha("glow", {{0.2f, 0}, {0.5f, 0.8f}})
+      .Scale("glow", {{0.2f, 0.5f}, {0.6f, 1, Ease::OutBack}})
+      .Then("light-idle");
+}
+
+Clip Waiting(float period) {
+  return Clip()
+      .Rotate("root", {{0, 0}, {period / 4, 4, Ease::OutSine}, {period * 3 / 4, -4}, {period, 0, Ease::InSine}})
+      .MoveY("lid", {{0, 0},
+                     {period * 0.45f, 0},
+                     {period * 0.5f, 7},
+                     {period * 0.55f, 0},
+                     {period * 0.6f, 5},
+                     {period * 0.65f, 0}})
+      .Alpha("glow", {{0, 0.8f}})
+      .Scale("glow", Swing(1, 1.12f, period))
+      .Looping();
+}
+
+// Greyed and still, a little smaller.
+Clip PassedOver() {
+  return Clip()
+      .Tint("body", {{0, kWhite}, {0.25f, kPassedOver}})
+      .Tint("lid", {{0, kWhite}, {0.25f, kPassedOver}})
+      .Scale("root", {{0, 1}, {0.25f, 0.9f}})
+      .Alpha("glow", {{0, 0}})
+      .Lasting(0.3f)
+      .Looping();
+}
+
+// The lid is thrown off and light pours out.
+Clip Open() {
+  return Clip()
+      .Squash("root", {{0, {1, 1}},
+                       {0.12f, {1.22f, 0.76f}, Ease::OutQuad},
+                       {0.24f, {0.88f, 1.16f}},
+                       {0.4f, {1.04f, 0.97f}},
+                       {0.5f, {1, 1}}})
+      .Move("lid", {{0.12f, {0, 0}}, {0.62f, {130, 300}, Ease::OutQuad}})
+      .Rotate("lid", {{0.12f, 0}, {0.62f, -80, Ease::OutQuad}})
+      .Alpha("lid", {{0.4f, 1}, {0.62f, 0}})
+      .Alpha("rays", {{0.12f, 0}, {0.3f, 1}})
+      .Scale("rays", {{0.12f, 0.2f}, {0.6f, 1, Ease::OutBack}})
+      .Alpha("glow", {{0.12f, 0.8f}, {0.2f, 1}})
+      .Scale("glow", {{0.12f, 1}, {0.3f, 1.8f}, {0.7f, 1.2f}});
+}
+
+Clip OpenIdle() {
+  return Clip()
+      .Alpha("lid", {{0, 0}})
+      .Alpha("rays", {{0, 1}})
+      .Rotate("rays", {{0, 0}, {12, -360, Ease::Linear}})
+      .Alpha("glow", {{0, 1}})
+      .Scale("glow", Swing(1.2f, 1.35f, 1.5f, 8))
+      .Looping();
+}
+
+const RigEntry kDailyBox("Rigs/DailyBox",
+                         RigDesign()
+                             .Part("rays", "kit/rays", {.at = {0, 60}, .scale = {0.8f, 0.8f}, .tint = kUnlit})
+                             .Part("glow", "kit/glow", {.at = {0, 60}, .tint = kUnlit, .blend = Blend::Additive})
+                             .Part("root", "", {.at = {0, -70}})
+                             .Part("body", "box/body_gold", {.parent = "root", .at = {0, 70}})
+                             .Part("lid", "box/lid_gold", {.parent = "root", .at = {0, 156}})
+                             .Animation("nochoose", PassedOver())
+                             .Animation("light", LightUp())
+                             .Animation("light-idle", Waiting(1.6f))
+                             .Animation("choose", Open())
+                             .Animation("choose-idel", OpenIdle())
+                             .StartWith("nochoose"));
 
 Ref<DailyRewardBox> AddBox(Object& parent, int index) {
   auto root = kit::Group(parent, "Box" + std::to_string(index + 1), {(index - 1) * 190.0f, kBoxRow}, {180, 200});
   auto& box = root.Add<DailyRewardBox>();
-  kit::Glow(root, "Glow", {0, -6}, 220);
-  box.boxAnim = kit::Picture(root, "Chest", {}, "RewardBoxIcon/boxGoldOn", 170);
-  box.boxAnim->Self().Add<ClipPlayer>(Clip().Rotate("", Swing(-3, 3, 0.9f + 0.2f * index)).Looping());
+  box.boxAnim = kit::Group(root, "Rig", {0, -24}).Scale(0.78f).Add<Rig>("Rigs/DailyBox");
+  box.boxAnim->Speed(0.9f + 0.1f * static_cast<float>(index));
   box.flyPos = kit::Group(root, "FlyPos", {0, 20});
   box.openBtn = kit::Tappable(root);
   return box;

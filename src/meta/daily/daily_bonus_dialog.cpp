@@ -5,8 +5,8 @@
 #include "data/config/feature_tables.h"
 #include "data/config/reward_boxes.h"
 #include "data/records/db.h"
+#include "engine/anim/rig.h"
 #include "engine/base/log.h"
-#include "engine/draw/image.h"
 #include "engine/draw/label.h"
 #include "engine/tween/tween.h"
 #include "engine/widgets/button.h"
@@ -23,8 +23,6 @@ constexpr float kLineFlight = 0.3f;
 constexpr float kLineGap = 0.15f;
 constexpr float kLineSpacing = 150;
 constexpr char kSource[] = "SignIn";
-constexpr char kOpenBox[] = "RewardBoxIcon/boxGoldOff";
-const Color kPassedOver{0.62f, 0.62f, 0.66f, 1};
 
 }  // namespace
 
@@ -34,9 +32,12 @@ void DailyRewardBox::Start() {
 }
 
 void DailyRewardBox::setCanClick(bool clickable) {
+  if (clickable) {
+    boxAnim->Queue("light");
+  } else {
+    boxAnim->QueueLoop("nochoose");
+  }
   canClick = clickable;
-  if (!isOpended) boxAnim->Tint(clickable ? kWhite : kPassedOver);
-  if (clickable) Tweens::Punch(boxAnim->Self(), {0.12f, 0.12f}, 0.5f, 6, 0.5f);
   setState();
 }
 
@@ -45,8 +46,8 @@ void DailyRewardBox::open() {
   canClick = false;
   isOpended = true;
   setState();
-  boxAnim->Picture(kOpenBox);
-  Tweens::Punch(boxAnim->Self(), {0.25f, 0.25f}, 0.6f, 8, 0.5f);
+  boxAnim->Play("choose");
+  boxAnim->QueueLoop("choose-idel");
   if (openCall) openCall();
 }
 
@@ -91,10 +92,21 @@ void DailyBonusDialog::Fill() {
     allRewardItems.push_back(std::move(lines));
     allRewardWeights.push_back(row->weight);
   }
-  for (const Ref<DailyRewardBox>& box : boxes) {
-    box->addOpenCall({this, &DailyBonusDialog::openBoxCall});
-    box->setCanClick(true);
+  for (const Ref<DailyRewardBox>& box : boxes) box->addOpenCall({this, &DailyBonusDialog::openBoxCall});
+  StartRoutine(FillBoxes());
+}
+
+Routine DailyBonusDialog::FillBoxes() {
+  for (std::size_t i = 0; i < allRewardItems.size() && i < boxes.size(); ++i) {
+    for (const Ref<RewardItem>& line : allRewardItems[i]) {
+      line->Self().Position(boxes[i]->getFlyPos());
+      line->Self().LocalScale(0);
+      co_await NextFrame();
+    }
   }
+  co_await NextFrame();
+  boxContent->Active(true);
+  for (const Ref<DailyRewardBox>& box : boxes) box->setCanClick(true);
 }
 
 void DailyBonusDialog::openBoxCall() {

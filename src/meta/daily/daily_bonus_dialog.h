@@ -8,9 +8,9 @@
 namespace popcove {
 
 class Button;
-class Image;
 class Label;
 class RewardItem;
+class Rig;
 
 // One of the three mystery boxes.
 class DailyRewardBox final : public Component {
@@ -25,7 +25,7 @@ class DailyRewardBox final : public Component {
   bool IsOpened() const { return isOpended; }
 
   Ref<Button> openBtn;
-  Ref<Image> boxAnim;  // the chest, which opens
+  Ref<Rig> boxAnim;  // "light", "nochoose", "choose" and "choose-idel"
   Ref<Object> flyPos;
 
  private:
@@ -58,6 +58,8 @@ class DailyBonusDialog final : public BasePop {
   void performClose() override;
 
   void Fill();
+  // The lines go into their boxes, one a frame, and then the boxes can be picked.
+  Routine FillBoxes();
   void openBoxCall();
   void flyGotItems();
   void OfferOrClaim();
