@@ -5,6 +5,7 @@
 #include "meta/wheel/turntable.h"
 #include "meta/wheel/turntable_dialog.h"
 #include "support/play_test.h"
+#include "ui/popup/gui_manager.h"
 
 namespace popcove {
 namespace {
@@ -81,6 +82,16 @@ TEST_F(WheelTest, ASkippedVideoLeavesTheSpinToBeHad) {
   Play("launch main\nwait 2\ntap ButtonLuck\nwait 1\ntap Free\nuntil popups [\"TurntableDialog\", \"ShowGetItem\"]");
   Play("wait 0.5\nback\nwait 2\nads skip\ntap Ad\nwait 2\nexpect Other.turntableNum 2\nads ok\ntap Ad\nwait 1");
   Play("until popups [\"TurntableDialog\", \"ShowGetItem\"]\nexpect Other.turntableNum 1");
+}
+
+TEST_F(WheelTest, OpenedAsAnOfferItsLastSpinTakesTheWheelButtonAway) {
+  Play(kLaunch);
+  Play("launch main\nwait 2");
+  DB::Other_->TurntableNum(1);
+  GUIManager::addPop<TurntableDialog>();
+  Play("wait 1\ntap Ad\nuntil popups [\"TurntableDialog\", \"ShowGetItem\"]");
+  EXPECT_FALSE(Object::Find("MainSceneButtons(Clone)/Right/ButtonLuck"));
+  Play("expect texts \"No spins left today. Come back tomorrow!\"");
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ namespace popcove {
 namespace {
 
 constexpr char kUnlimitedLives[] = "EnergyInfinite";
-constexpr char kWheelButton[] = "Canvas/SafeArea/RightLayout/ButtonLuck";
+constexpr char kWheelButton[] = "Canvas/GUIManager/layerPlugin/MainSceneButtons(Clone)/Right/ButtonLuck";
 constexpr float kPunchTime = 0.4f;
 
 }  // namespace
