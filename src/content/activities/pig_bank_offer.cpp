@@ -1,6 +1,6 @@
 // The piggy bank's offer.
 #include "content/kit/kit.h"
-#include "engine/anim/clip_player.h"
+#include "engine/anim/rig.h"
 #include "meta/pig/pig_bank.h"
 
 namespace popcove {
@@ -12,8 +12,8 @@ void BuildPigBank(Object& root) {
   popup.closeButton = kit::CloseButton(panel);
   auto well = kit::Inset(panel, "Well", {0, 190}, {500, 260});
   kit::Rays(well, "Rays", {}, 250, kit::kSunlight);
-  kit::Picture(well, "Gold", {0, 4}, "item/gold_pile_2", 190)
-      .Add<ClipPlayer>(Clip().Scale("", Swing(1, 1.05f, 1.6f)).Looping());
+  // The pig of the wins, swallowing coin after coin.
+  kit::Group(well, "Pig", {0, 8}).Scale(1.35f).Add<Rig>("Rigs/PiggyBank").Loop("animation");
   popup.nowGoldText = kit::Title(well, "Balance", {0, -96}, {300, 64}, "0");
   popup.contentText =
       kit::Body(panel, "Tip", {0, 6}, {500, 90}, "Win levels to fill the bank. Break it from {0} gold!").FontSize(28);
