@@ -3,6 +3,7 @@
 #include "engine/anim/rig.h"
 #include "engine/anim/rig_design.h"
 #include "meta/daily/daily_bonus_dialog.h"
+#include "ui/reward/my_item.h"
 
 namespace popcove {
 namespace {
@@ -114,6 +115,21 @@ void BuildDailyBonus(Object& root) {
   popup.flyPos2 = kit::Group(panel, "FlyPos2", {0, 500});
   popup.adButton = kit::IconButton(panel, "Ad", {130, -300}, kit::kGreen, "icon/video", "Get X2", {250, 100});
   popup.claimButton = kit::Button(panel, "Claim", {-130, -300}, kit::kBlue, "Claim", {230, 100});
+
+  // Where the prizes fly: the boosters to a tray that shows up below the panel, lives to the lives counter's place.
+  auto screen = kit::Cover(root, "Targets");
+  auto tray = kit::Group(screen, "Boosters", {12, 180}).Anchor(kit::kBottom);
+  popup.itemsObj = tray.Hidden();
+  kit::Card(tray, "Tray", {-12, -4}, {640, 124});
+  auto counter = [&tray](MyItemType type, float x) {
+    auto piece = kit::Counter(tray, NameOf(type), {x, 0}, MyItem::itemIconPath + NameOf(type), {}, 150);
+    piece.value.Add<ItemCountText>(type);
+    return Ref<Object>(piece.icon.Self());
+  };
+  popup.bombTf = counter(MyItemType::Bomb, -200);
+  popup.rainbowTf = counter(MyItemType::Rainbow, 0);
+  popup.lightingTf = counter(MyItemType::Lighting, 200);
+  popup.energeTf = kit::Group(screen, "Lives", {-190, -58}).Anchor(kit::kTop);
 }
 
 const TemplateEntry kDailyBonus("Prefabs/DailyBonusDialog", BuildDailyBonus);

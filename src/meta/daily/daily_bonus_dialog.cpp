@@ -21,6 +21,7 @@ constexpr int kBoxesADay = 3;
 constexpr float kDrawDelay = 0.63f;
 constexpr float kLineFlight = 0.3f;
 constexpr float kLineGap = 0.15f;
+constexpr float kOnCounter = 0.6f;
 constexpr float kLineSpacing = 150;
 constexpr char kSource[] = "SignIn";
 
@@ -62,6 +63,11 @@ void DailyBonusDialog::setup() {
     Log::Error("Today's reward has been received!");
     return ForceClose();
   }
+  dicItemTargetTf = {{MyItemType::Rainbow, rainbowTf},
+                     {MyItemType::Lighting, lightingTf},
+                     {MyItemType::Bomb, bombTf},
+                     {MyItemType::Energy, energeTf},
+                     {MyItemType::EnergyInfinite, energeTf}};
   adButton->onClick.Add({this, &DailyBonusDialog::OnAd});
   claimButton->onClick.Add({this, &DailyBonusDialog::OnClaim});
   openBoxCount = 0;
@@ -168,16 +174,27 @@ void DailyBonusDialog::ItemFly(float time) {
   claimButton->Self().Active(false);
   // Granted in the frame in which it is marked received, so that neither can happen without the other.
   Grant();
-  After(time, {this, [this] {
-                 for (const Ref<DailyRewardBox>& box : boxes) box->close();
-                 titleObj->Active(false);
-                 float total = flyTime;
-                 for (const Ref<RewardItem>& line : gotRewardItems) {
-                   line->move(flyTime, flyPos2->Position(), 0);
-                   total += kLineGap;
-                 }
-                 After(total, {this, &BasePop::close});
-               }});
+  StartRoutine(FlyOut(time));
+}
+
+Routine DailyBonusDialog::FlyOut(float time) {
+  co_await Seconds(time);
+  for (const Ref<DailyRewardBox>& box : boxes) box->close();
+  titleObj->Active(false);
+  float total = flyTime;
+  for (const Ref<RewardItem>& line : gotRewardItems) {
+    auto target = dicItemTargetTf.find(line->tp);
+    if (target != dicItemTargetTf.end() && target->second) {
+      if (line->tp <= MyItemType::Lighting) itemsObj->Active(true);
+      line->move(flyTime, target->second->Position(), kOnCounter);
+    } else {
+      line->move(flyTime, flyPos2->Position(), 0);
+    }
+    total += kLineGap;
+    co_await Seconds(kLineGap);
+  }
+  co_await Seconds(total);
+  close();
 }
 
 void DailyBonusDialog::Grant() {

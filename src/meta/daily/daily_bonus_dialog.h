@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "core/types/items.h"
@@ -52,6 +53,11 @@ class DailyBonusDialog final : public BasePop {
   std::vector<Ref<DailyRewardBox>> boxes;
   Ref<Button> adButton;
   Ref<Button> claimButton;
+  Ref<Object> itemsObj;  // the boosters' counters, shown when one flies to them
+  Ref<Object> rainbowTf;
+  Ref<Object> lightingTf;
+  Ref<Object> bombTf;
+  Ref<Object> energeTf;
 
  private:
   void setup() override;
@@ -67,6 +73,7 @@ class DailyBonusDialog final : public BasePop {
   void OnAd();
   void OnVideoAnswer(const std::string& answer);
   void ItemFly(float time);
+  Routine FlyOut(float time);
   // Grants what was won, once, however the popup ends.
   void Grant();
 
@@ -75,6 +82,7 @@ class DailyBonusDialog final : public BasePop {
   std::vector<std::vector<Ref<RewardItem>>> allRewardItems;
   std::vector<Ref<RewardItem>> gotRewardItems;
   int openBoxCount = 0;
+  std::map<MyItemType, Ref<Object>> dicItemTargetTf;  // where each kind flies; the rest fly away
   bool granted_ = false;
 };
 
