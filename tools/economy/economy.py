@@ -8,6 +8,7 @@ the island. Everything happens through playtest's taps on the real game, so its 
 """
 import argparse
 import json
+import re
 import sqlite3
 import subprocess
 import tempfile
@@ -29,8 +30,8 @@ AIM_SECONDS = 4
 # The player looks round the main screen, the relics and the island after so many new levels, and at both ends of the
 # day.
 CHORES_EVERY = 5
-# The gold a continue may leave behind, so that a streak of losses does not empty the purse.
-CONTINUE_RESERVE = 300
+# The gold that building on the island leaves for continues.
+ISLAND_RESERVE = 600
 # Buttons that take a prize, in the order they are tried.
 TAKING = ["Claim", "Collect", "Confirm", "OK", "Ok", "Great!", "Got it", "Next"]
 # How each feature shows itself first: a popup or the last part of a button's path.
@@ -69,7 +70,7 @@ class Game:
         self.process.stdin.flush()
         answer = json.loads(self.process.stdout.readline() or '{"ok": false, "error": "the game has ended"}')
         if self.log:
-            print(f"> {line}\n  {json.dumps(answer)[:400]}", file=self.log)
+            print(f"> {line}\n  {json.dumps(answer)}", file=self.log)
         if must and not answer["ok"]:
             raise Stuck(f"{line}: {answer.get('error')}")
         return answer
@@ -300,7 +301,7 @@ class Player:
             gold = int(game.get("User.items.Gold") or 0)
             offers = sorted((int(b["label"]), b["path"]) for b in state["buttons"]
                             if b["path"].endswith(("/buildBtn", "/repairBtn")) and b["label"].isdigit())
-            offers = [(price, path) for price, path in offers if gold - price >= CONTINUE_RESERVE]
+            offers = [(price, path) for price, path in offers if gold - price >= ISLAND_RESERVE]
             if not offers:
                 return
             price, path = offers[0]
@@ -414,7 +415,7 @@ class Player:
         gold = int(game.get("User.items.Gold") or 0)
         goal = state.get("goal") or [0, 1]
         price = self.continue_price(state)
-        if price and gold - price >= CONTINUE_RESERVE and goal[1] and goal[0] / goal[1] >= 0.75:
+        if price and gold >= price and goal[1] and goal[0] / goal[1] >= 0.75:
             if tap_any(game, state, ["Buy"]):
                 self.stats["continues"] += 1
                 game("wait 2")
@@ -447,7 +448,7 @@ class Player:
                     game("wait 2")
                     return
         level = self.max_level()
-        if tap_any(game, state, [str(level)]):
+        if tap_any(game, state, [str(level)]) or self.tap_node(state, level):
             return
         if not any(b["path"].endswith("ButtonHome") for b in state["buttons"]):
             # A guide points at one button: follow it, then come home.
@@ -459,6 +460,21 @@ class Player:
         elif not any(b["path"].endswith("ButtonHome") and b["label"] == "Map" for b in state["buttons"]) or True:
             game("tap ButtonHome", must=False)
         game("wait 1")
+
+    def tap_node(self, state, level):
+        """A hard level's node shows a skull instead of its number: it is found by counting from a neighbour."""
+        paths = {b["path"] for b in state["buttons"]}
+        for button in state["buttons"]:
+            match = re.match(r"(.*/levelNodes/)(\d+)/", button["path"])
+            if match and button["label"].isdigit():
+                index = int(match[2]) + level - int(button["label"])
+                for path in paths:
+                    if path.startswith(f"{match[1]}{index}/"):
+                        game = self.game
+                        game(f'tap "{path}"')
+                        game("wait 1")
+                        return True
+        return False
 
     def wait_for_lives(self):
         """Out of lives: the player puts the phone down until one has grown back."""
