@@ -15,6 +15,12 @@
 namespace popcove {
 namespace {
 
+// The model's place among the objects that outlive the scenes.
+class DataManagerSlotMono final : public Component {
+ public:
+  DataManagerSlot* dataManager = nullptr;
+};
+
 template <class Row>
 std::vector<int> BaseWeights(const std::vector<Row>& rows) {
   std::vector<int> weights;
@@ -65,6 +71,7 @@ void DataManagerSlot::Setup() {
   const auto& bridge = DBSlot::ins().bridge;
   cfgSlot = VariantFor(bridge ? bridge->getLevel() : 1);
   rewardProvide = InterfaceExtend::GetInterfaceDefaultExtend<ISlotRewardProvide>();
+  Utils::GetDontDestroyObjectWithComponent<DataManagerSlotMono>().dataManager = this;
 }
 
 const std::vector<int>& DataManagerSlot::getOneResults() {
