@@ -18,6 +18,19 @@ TEST(FramePacer, RunsSixtyFramesASecondOnAnyDisplay) {
   }
 }
 
+TEST(FramePacer, DrawsAtTheTargetRateAndNeverFasterThanTheFrames) {
+  for (auto [target, draws] : {std::pair{60, 6000}, {30, 3000}, {1, 100}}) {
+    FramePacer pacer(0);
+    int drawn = 0;
+    for (double now = 0; now < 100;) {
+      now += pacer.SecondsToWait(now) + 1e-6;
+      pacer.TakeDueFrames(now);
+      drawn += pacer.TakeDraw(now, target);
+    }
+    EXPECT_NEAR(drawn, draws, 3) << target;
+  }
+}
+
 TEST(FramePacer, ForgetsALongStall) {
   FramePacer pacer(0);
   EXPECT_EQ(pacer.TakeDueFrames(3600.001), FramePacer::kMostFramesAtOnce);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
+
+#include "engine/app/time.h"
 
 namespace popcove {
 
@@ -24,6 +27,10 @@ class App {
   static bool IsQuitting() { return quitting_; }
   static const std::optional<std::string>& Failure() { return failure_; }
 
+  // How many times a second the screen is drawn, at most. The game's own frames keep to sixty whatever it says.
+  static int TargetFrameRate() { return targetFrameRate_; }
+  static void TargetFrameRate(int perSecond) { targetFrameRate_ = std::clamp(perSecond, 1, Time::kFramesPerSecond); }
+
   // The orderly end: tells every component, then destroys everything.
   static void Shutdown();
 
@@ -34,6 +41,7 @@ class App {
   static inline bool focused_ = true;
   static inline bool quitting_ = false;
   static inline std::optional<std::string> failure_;
+  static inline int targetFrameRate_ = Time::kFramesPerSecond;
 };
 
 }  // namespace popcove

@@ -2,12 +2,20 @@
 
 #include <fmt/core.h>
 
+#include "engine/app/app.h"
 #include "engine/draw/label.h"
 #include "ui/popup/gui_manager.h"
 
 namespace popcove {
 
 using enum IslandDefenseType;
+
+namespace {
+
+constexpr float kSlowScroll = 5;
+constexpr int kSlowScrollFrameRate = 30;
+
+}  // namespace
 
 std::string IslandAttackLogScrollVH::Describe(const IslandDefenseRecord& record) {
   const std::string who = GDataIslandDefense::dtFormat(record.time) + " " + record.name;
@@ -25,8 +33,16 @@ void IslandAttackLogScrollVH::Show(const IslandDefenseRecord& model) {
 
 void IslandAttackLogScroll::init(std::vector<IslandDefenseRecord> data) {
   Data = std::move(data);
+  const Callback<double> pace{this, &IslandAttackLogScroll::PaceDrawing};
+  if (!onPositionChanged.Contains(pace)) onPositionChanged.Add(pace);
   ResetItems(static_cast<int>(Data.size()));
 }
+
+void IslandAttackLogScroll::PaceDrawing(double) {
+  App::TargetFrameRate(std::abs(Velocity().y) <= kSlowScroll ? kSlowScrollFrameRate : Time::kFramesPerSecond);
+}
+
+void IslandAttackLogScroll::OnDestroy() { App::TargetFrameRate(Time::kFramesPerSecond); }
 
 void IslandAttackLog::show() { GUIManager::addAutoPop<IslandAttackLog>(); }
 

@@ -30,6 +30,9 @@ class IslandAttackLogScroll final : public RecyclingList {
 
  private:
   ListCell* CreateCell(int) override { return MakeCell<IslandAttackLogScrollVH>(Cell); }
+  // A slow scroll is drawn at half the rate, to spare the battery; the rest of the game is drawn in full.
+  void PaceDrawing(double);
+  void OnDestroy() override;
   void BindCell(ListCell& cell) override { static_cast<IslandAttackLogScrollVH&>(cell).Show(Data[cell.Index()]); }
 
   std::vector<IslandDefenseRecord> Data;

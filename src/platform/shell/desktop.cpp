@@ -43,6 +43,7 @@ void PlayWhileInFront(Window& window) {
     window.PumpEvents();
     if (App::Paused()) return;
     for (int due = pacer.TakeDueFrames(SteadySeconds()); due > 0 && !IsOver(); --due) App::Frame();
+    if (!pacer.TakeDraw(SteadySeconds(), App::TargetFrameRate())) continue;
     SmoothedBodies smoothed;
     window.Draw();
   }

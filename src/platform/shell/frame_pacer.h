@@ -23,8 +23,17 @@ class FramePacer {
     return static_cast<int>(std::min<double>(due, kMostFramesAtOnce));
   }
 
+  // Whether to draw now, so as to draw at most `perSecond` times a second. Half a frame early is on time, since
+  // draws can only follow the game's frames.
+  bool TakeDraw(double now, int perSecond) {
+    if (now - lastDrawAt_ < 1.0 / perSecond - 0.5 / Time::kFramesPerSecond) return false;
+    lastDrawAt_ = now;
+    return true;
+  }
+
  private:
   double nextFrameAt_;
+  double lastDrawAt_ = -1e9;
 };
 
 }  // namespace popcove::platform

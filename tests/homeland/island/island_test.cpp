@@ -1,5 +1,6 @@
 // The island's rules, store and screens, with the shipped tables.
 #include "data/records/db.h"
+#include "engine/app/app.h"
 #include "engine/save/prefs.h"
 #include "homeland/config/data_cfg_homeland.h"
 #include "homeland/island/building_hole.h"
@@ -195,6 +196,19 @@ TEST_F(IslandTest, ShieldsGoFirstAndThePoorAreNotRobbed) {
   EXPECT_EQ(Gold(), 99);
   Play("pause 1");
   EXPECT_TRUE(GDataIslandDefense::ins().readRecords().empty());
+}
+
+TEST_F(IslandTest, TheLogIsDrawnAtHalfRateWhileItScrollsSlowlyAndInFullOnceItHasGone) {
+  Gold(1000);
+  OpenIsland();
+  Play("pause 86400\nwait 1\ntap logBtn\nuntil popups [\"IslandAttackLog\"]\nwait 1");
+  const Vec2 at = Object::FindOfType<IslandAttackLogScroll>()->Position();
+  Play(fmt::format("press {} {}\nwait 0.1\nmove {} {}", at.x, at.y, at.x, at.y + 200));
+  EXPECT_EQ(App::TargetFrameRate(), 60);
+  Play("release\nwait 3");
+  EXPECT_EQ(App::TargetFrameRate(), 30);
+  Play("back\nuntil popups []");
+  EXPECT_EQ(App::TargetFrameRate(), 60);
 }
 
 TEST_F(IslandTest, TheLogSaysWhoDidWhatAndWhen) {
