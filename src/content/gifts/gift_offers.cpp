@@ -2,6 +2,7 @@
 #include "content/kit/kit.h"
 #include "content/main_screen/side_button.h"
 #include "engine/anim/clip_player.h"
+#include "meta/free_gold/gold_for_video.h"
 #include "meta/gifts/gift_buttons.h"
 #include "meta/gifts/gift_pop.h"
 #include "meta/gifts/give_up_offer.h"
@@ -84,6 +85,26 @@ void BuildGiveUpOffer(Object& root) {
   popup.priceText = buy.label;
 }
 
+// Under an offer made for want of gold: some gold for a video instead, a few times a day.
+void BuildGoldForVideo(Object& root) {
+  auto card = kit::Piece(root).Size({560, 128}).Anchor(kit::kBottom).At({0, 86});
+  auto& widget = root.Add<DailyFailGetGold>();
+  kit::Card(card, "Card", {}, root.Size(), kit::kYellow);
+  kit::Glow(card, "Glow", {-206, 4}, 130);
+  kit::Picture(card, "Icon", {-206, 4}, "item/gold_pile_2", 112);
+  auto gold = kit::Group(card, "Gold", {-34, 0});
+  widget.getGoldTextObj = gold;
+  widget.getGoldText =
+      kit::Title(gold, "Amount", {0, 20}, {210, 52}).FontSize(42).Outline(kit::kYellow).Aligned(Align::Left);
+  kit::Body(gold, "Tip", {0, -28}, {210, 40}, "Free for a video").FontSize(24).Aligned(Align::Left);
+  auto watch = kit::IconButton(card, "Watch", {168, 0}, kit::kGreen, "icon/video", "Free", kit::kSmallButton);
+  widget.adButton = watch;
+  widget.imageButton = watch;
+  widget.getCountText = kit::Badge(watch, "Left", {84, 32}).count;
+  // Once the day's videos are used up, the time to the next day's.
+  widget.nextTimeText = kit::Title(card, "Next", {-34, 0}, {210, 52}).FontSize(38).Aligned(Align::Left).Hidden();
+}
+
 // Beside the map: the gift and the time its offer has left.
 void BuildGiftButton(Object& root) {
   root.Size(kSideButtonSize);
@@ -101,6 +122,7 @@ const TemplateEntry kWeekendPop("Prefabs/GiftPopWeekend", [](Object& root) { Bui
 const TemplateEntry kTreasurePop("Prefabs/GiftPopTreasure", [](Object& root) { BuildGiftPop(root, kTreasure); });
 const TemplateEntry kGiveUpOffer("Prefabs/GiftPopNoGiveUp", BuildGiveUpOffer);
 const TemplateEntry kGiftButton("Prefabs/GiftButton", BuildGiftButton);
+const TemplateEntry kGoldForVideo("Prefabs/AdGetGold", BuildGoldForVideo);
 
 }  // namespace
 }  // namespace popcove

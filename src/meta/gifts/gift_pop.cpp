@@ -49,8 +49,7 @@ void GiftPop::setup() {
   seconds = data.SecondsLeft();
   showTimer();
   GTimer::ins().addTick({this, &GiftPop::CDTimer}, 1, GTimer::kForever, &Self());
-  if (showAdGold && OpenedForShortage() && Template(kAdGoldTemplate).Exists())
-    Instantiate(Template(kAdGoldTemplate), &Self());
+  if (showAdGold && OpenedForShortage()) Instantiate(Template(kAdGoldTemplate), &Self());
   GlobalMaster::LogEventTrack("PopUp_Gift", {{"LevelId", DB::Other_->MaxLevel()},
                                              {"OpenType", isAutoPop ? "Auto" : " Manual"},
                                              {"OpenWay", BaseScene::SceneName()},
