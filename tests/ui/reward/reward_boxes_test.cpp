@@ -54,6 +54,15 @@ TEST_F(RewardBoxesTest, EveryShippedRewardAndPieceOfEquipmentHasItsPicture) {
   }
 }
 
+TEST_F(RewardBoxesTest, ALineDoubledForAVideoDoublesAmountsButNeverWhichPieceOfEquipment) {
+  Object& row = Object::Create("Row");
+  for (auto [kind, count, doubled] : {std::tuple{Gold, 100, 200}, {Bomb, 1, 2}, {Cloth, 202, 202}, {Head, 401, 401}}) {
+    RewardItem& line = RewardItem::create(row, kind, count);
+    line.doubleCount();
+    EXPECT_EQ(line.count, doubled) << NameOf(kind);
+  }
+}
+
 TEST(RewardItemTest, AmountsAndCoins) {
   EXPECT_EQ(RewardItem::AmountText(EnergyInfinite, 90), "90min");
   EXPECT_EQ(RewardItem::AmountText(EnergyInfinite, 120), "2h");
