@@ -2,7 +2,6 @@
 #include "content/relics/relic_look.h"
 #include "content/rewards/reward_effects.h"
 #include "engine/anim/animator.h"
-#include "homeland/relics/relic_button_guide.h"
 #include "homeland/relics/reveal_popup.h"
 
 namespace popcove::relic_look {
@@ -12,7 +11,6 @@ constexpr Vec2 kSpotlight{0, 50};
 // The relic tab of the bottom bar.
 constexpr Vec2 kRelicTab{264, 70};
 // Above the bottom bar and the popups, below the button that it points at.
-constexpr int kGuideOrder = 100;
 
 struct Stage {
   kit::Piece<> root;
@@ -60,23 +58,7 @@ void BuildReveal(Object& root) {
   popup.photoPos = kit::Group(root, "PhotoPos", {-70, -180}).Anchor(kit::kTopRight);
 }
 
-// The words stand over the relic tab, with the tail pointing down at it.
-void BuildRelicButtonGuide(Object& root) {
-  auto& guide = root.Add<RelicButtonGuide>();
-  root.Stretch();
-  root.Add<Canvas>(SortingLayer::UI, kGuideOrder);
-  kit::MakeTouchable(kit::Dim(root, "Dim", 200.0f / 255).Self());
-  constexpr Vec2 kSize{440, 150};
-  constexpr float kShift = 140;  // to the left, to stay on a narrow screen
-  const kit::SpeechPiece words =
-      kit::Speech(root, "Words", {kRelicTab.x - kShift, kRelicTab.y + 100 + kSize.y / 2}, kSize);
-  words.Anchor(kit::kBottom);
-  words.tail.At({kShift, 0});
-  guide.words = words.label;
-}
-
 const TemplateEntry kReveal("Prefabs/ShowGetItemChip", BuildReveal);
-const TemplateEntry kRelicButtonGuide("Prefabs/RelicButtonGuide", BuildRelicButtonGuide);
 
 }  // namespace
 }  // namespace popcove::relic_look

@@ -8,8 +8,8 @@
 #include "data/records/old_data_manager.h"
 #include "engine/base/log.h"
 #include "engine/scene/object.h"
-#include "engine/widgets/button.h"
 #include "engine/widgets/scroll_view.h"
+#include "ui/guide/guide_tap.h"
 #include "ui/guide/tutorial_panel.h"
 #include "ui/level/menu_manager.h"
 #include "ui/panels/start_panel.h"
@@ -34,27 +34,6 @@ void HoldRelicMapStill() {
     scroll->vertical = false;
   }
 }
-
-// Waits on a highlighted node for its tap, then puts the node back as it was and goes away.
-class GuideTap final : public Component {
- public:
-  void Listen(Button& button, Action done) {
-    button_ = &button;
-    done_ = std::move(done);
-    button.onClick.Add({this, &GuideTap::OnTap});
-  }
-
- private:
-  void OnTap() {
-    if (button_) button_->onClick.Remove({this, &GuideTap::OnTap});
-    GUIManager::RemoveCanvasRaycaster(Self());
-    Remove();
-    done_();
-  }
-
-  Ref<Button> button_;
-  Action done_;
-};
 
 }  // namespace
 
@@ -205,13 +184,12 @@ void ProcessMgr::ShowFinger(const ProcessDetail& step) {
   } else {
     GUIManager::AddGuideCanvasMask(*node, step.valueInt, step.valueInt2);
   }
-  Button& button = node->GetOrAdd<Button>();
   const bool keepsMask = step.runnext;
-  node->Add<GuideTap>().Listen(button, Action{this, [this, keepsMask, &step] {
-                                                if (GetCurrentProcessDetail() != &step) return;
-                                                if (!keepsMask) GUIManager::RemoveGuideCanvasMask();
-                                                FinishCurrentProcessDetail();
-                                              }});
+  GuideTap::Await(*node, {this, [this, keepsMask, &step] {
+                            if (GetCurrentProcessDetail() != &step) return;
+                            if (!keepsMask) GUIManager::RemoveGuideCanvasMask();
+                            FinishCurrentProcessDetail();
+                          }});
 
   if (node->Name() == kRelicBuilding) HoldRelicMapStill();
 }
