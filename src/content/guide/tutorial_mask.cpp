@@ -15,6 +15,7 @@ constexpr Vec2 kBubbleSize{560, 200};
 constexpr float kPortraitSide = 150;
 constexpr float kTapDepth = 22;  // how far the hand dips on each tap
 constexpr float kTapTime = 0.8f;
+constexpr Vec2 kFingertip{16, -28};
 
 void BuildTipBox(Object& root) {
   auto box = kit::Card(root, "Image", {0, -250}, kTipSize).Anchor(kit::kTop);
@@ -43,7 +44,10 @@ void BuildDialogBubble(Object& root) {
 
 void BuildHand(Object& root) {
   auto hand = kit::Group(root, "Bubble_hand_ani");
-  auto picture = kit::Picture(hand, "Hand", {}, "icon/hand", 110);
+  // Over the node that it points at, which stands above the dim.
+  hand.Add<Canvas>(SortingLayer::UI, GUIManager::kGuideNodeOrder + 1);
+  // The fingertip rests just below the middle of what it points at, so that the hand hides little of it.
+  auto picture = kit::Picture(hand, "Hand", kFingertip, "icon/hand", 96);
   picture.Add<ClipPlayer>(Clip().MoveY("", Swing(-kTapDepth, 0, kTapTime / 2)).Looping());
   hand.Hidden();
 }
