@@ -1,0 +1,207 @@
+#include "ui/guide/process_mgr.h"
+
+#include "engine/draw/canvas.h"
+#include "engine/draw/label.h"
+#include "ui/guide/guide_test.h"
+
+namespace popcove {
+namespace {
+
+TEST(ProcessDetailTest, ARowRunsAtAnyTriggerWhenItsConditionIsEmptyAndAtNoneWithoutIt) {
+  struct Case {
+    const char* row;
+    const char* trigger;
+    int value;
+    bool runs;
+  };
+  const Case cases[] = {
+      {R"({"condition": ""})", "map", 9, true},
+      {R"({"condition": ""})", "scenestart", 0, true},
+      {R"({})", "map", 0, false},
+      {R"({})", "", 0, false},
+      {R"({"condition": "map", "value": 3})", "map", 3, true},
+      {R"({"condition": "map", "value": 3})", "map", 2, false},
+      {R"({"condition": "map", "value": 3})", "ancient", 3, false},
+      {R"({"condition": "scenestart"})", "scenestart", 0, true},
+  };
+  for (const Case& c : cases) {
+    std::optional<ProcessDetail> step = ParseJson<ProcessDetail>(c.row);
+    ASSERT_TRUE(step) << c.row;
+    EXPECT_EQ(step->Matches(c.trigger, c.value), c.runs) << c.row << " at " << c.trigger << " " << c.value;
+  }
+}
+
+TEST_F(GuideTest, ANewPlayerIsLedToTheShopOnTheFirstStartOfItsSceneAndTheTapMovesOn) {
+  Launch(R"([{"processid": 1, "sceneId": 7}, {"processid": 2, "sceneId": 7}])",
+         R"([{"processid": 1, "condition": "scenestart", "value": 0, "type": "finger", "valueInt": 1,
+              "valueInt2": 150, "valueStr": "Bottom/Shop"},
+             {"processid": 2, "condition": "map", "value": 3, "type": "dialog", "valueInt": 2}])");
+  ASSERT_TRUE(Mask());
+  EXPECT_TRUE(MaskPart("Bubble_hand_ani"));
+  EXPECT_FALSE(MaskPart("ImageDialog"));
+  EXPECT_NEAR(Mask()->Get<Image>()->Tint().a, 150.0f / 255, 1e-4);
+  Play("expect texts \"Tap the shop.\"\nnot tap Other");
+  const Canvas* lift = Node("Bottom/Shop").Get<Canvas>();
+  ASSERT_TRUE(lift);
+  EXPECT_TRUE(lift->OverrideSorting());
+  EXPECT_EQ(lift->Order(), GUIManager::kGuideNodeOrder);
+  EXPECT_FALSE(GateOpen());
+
+  Play("tap Shop\nwait 0.1");
+  EXPECT_FALSE(Mask());
+  EXPECT_FALSE(Node("Bottom/Shop").Get<Canvas>());
+  EXPECT_TRUE(GateOpen()) << "the process has ended";
+  EXPECT_EQ(Saved(), R"({"processId":2,"processDetailId":0})");
+
+  Guide().CheckAndExecuteProcessDetail(StepTrigger::Map, 2);
+  EXPECT_FALSE(Mask()) << "another level";
+  Guide().CheckAndExecute(kSceneIndex);
+  EXPECT_FALSE(Mask()) << "another trigger";
+  Guide().CheckAndExecuteProcessDetail(StepTrigger::Map, 3);
+  EXPECT_TRUE(MaskPart("ImageDialog"));
+}
+
+TEST_F(GuideTest, AStepWithRunnextRunsTheNextProcessAtOnceUnderTheSameMask) {
+  Launch(R"([{"processid": 1, "sceneId": 7}, {"processid": 2, "sceneId": 7}])",
+         R"([{"processid": 1, "condition": "", "type": "dialog", "valueInt": 3, "runnext": true},
+             {"processid": 2, "type": "dialog", "valueInt": 2}])");
+  Ref<Object> mask = Mask();
+  ASSERT_TRUE(mask);
+  TapThroughDialog(2);
+  EXPECT_EQ(Position(), "2.0");
+  EXPECT_TRUE(mask) << "the dim stays between the two";
+  EXPECT_FALSE(GateOpen());
+  Play("until texts \"Hello there\"");
+
+  TapThroughDialog(1);
+  EXPECT_FALSE(Mask());
+  EXPECT_TRUE(GateOpen());
+  EXPECT_EQ(Guide().currentProcess, nullptr);
+  EXPECT_EQ(Saved(), R"({"processId":3,"processDetailId":0})");
+}
+
+TEST_F(GuideTest, WithoutRunnextTheNextProcessWaitsForItsTriggerAndARowWithoutConditionForNone) {
+  Launch(R"([{"processid": 1, "sceneId": 7}, {"processid": 2, "sceneId": 7}])",
+         R"([{"processid": 1, "condition": "", "type": "dialog", "valueInt": 2},
+             {"processid": 2, "type": "dialog", "valueInt": 3}])");
+  TapThroughDialog(1);
+  EXPECT_FALSE(Mask());
+  EXPECT_TRUE(GateOpen());
+  for (std::string_view trigger : {StepTrigger::SceneStart, StepTrigger::Map, std::string_view{}})
+    Guide().CheckAndExecuteProcessDetail(trigger, 0);
+  Guide().CheckAndExecute(kSceneIndex);
+  EXPECT_FALSE(Mask());
+  EXPECT_EQ(Position(), "2.0");
+}
+
+// A process of type 1 begins again after a restart; any other carries on at its step.
+class GuideRestartTest : public GuideTest, public testing::WithParamInterface<int> {};
+
+TEST_P(GuideRestartTest, TheSavedStepIsKeptOrTakenBackToTheStartByTheProcessType) {
+  OldDataManager::SetUserProcessData(R"({"processId":1,"processDetailId":2})");
+  const int type = GetParam();
+  Launch(
+      R"([{"processid": 1, "sceneId": 7, "type": )" + std::to_string(type) + "}]",
+      R"([{"processid": 1, "type": "dialog"}, {"processid": 1, "type": "dialog"}, {"processid": 1, "type": "dialog"}])");
+  EXPECT_EQ(Position(), type == 1 ? "1.0" : "1.2");
+  EXPECT_EQ(Saved(), R"({"processId":1,"processDetailId":2})") << "rewritten only by the next step";
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, GuideRestartTest, testing::Values(0, 1));
+
+TEST_F(GuideTest, ProcessesWithoutStepsArePassedAndAGapInTheIdsEndsTheChain) {
+  Launch(R"([{"processid": 1, "sceneId": 7}, {"processid": 2, "sceneId": 7}, {"processid": 4, "sceneId": 7}])",
+         R"([{"processid": 2, "type": "dialog", "valueInt": 2}, {"processid": 4, "condition": "", "type": "dialog"}])");
+  EXPECT_EQ(Position(), "2.0");
+  EXPECT_EQ(Saved(), R"({"processId":2,"processDetailId":0})") << "saved past the empty one at once";
+
+  Guide().ExecuteProcessDetail(Guide().GetCurrentProcessDetail());
+  TapThroughDialog(1);
+  EXPECT_EQ(Guide().currentProcess, nullptr);
+  EXPECT_EQ(Saved(), R"({"processId":3,"processDetailId":0})");
+  Guide().CheckAndExecute(kSceneIndex);
+  EXPECT_FALSE(Mask()) << "process 4 is never reached";
+}
+
+TEST_F(GuideTest, AHandStepOnAMissingOrHiddenNodeIsSkippedAndItsRunnextFollowed) {
+  Launch(R"([{"processid": 1, "sceneId": 7}])",
+         R"([{"processid": 1, "condition": "", "type": "finger", "valueStr": "Bottom/Gone", "runnext": true},
+             {"processid": 1, "type": "finger", "valueStr": "Hidden", "runnext": true},
+             {"processid": 1, "type": "dialog", "valueInt": 2}])");
+  EXPECT_TRUE(driver.ExpectError("Bottom/Gone"));
+  EXPECT_TRUE(driver.ExpectError("Hidden"));
+  EXPECT_EQ(Position(), "1.2");
+  Play("until texts \"Hello there\"");
+  EXPECT_FALSE(MaskPart("Bubble_hand_ani"));
+}
+
+TEST_F(GuideTest, APictureAtTheEndOfAProcessShowsAtOnceAndOneInTheMiddleWaitsForItsEnd) {
+  Launch(R"([{"processid": 1, "sceneId": 7}, {"processid": 2, "sceneId": 7}])",
+         R"([{"processid": 1, "condition": "", "type": "Img", "valueStr": "TestPicture"},
+             {"processid": 1, "type": "dialog", "valueInt": 2, "runnext": true},
+             {"processid": 1, "type": "Img", "valueStr": "TestPicture"},
+             {"processid": 2, "type": "dialog", "valueInt": 2}])");
+  EXPECT_TRUE(GUIManager::popIsEmpty()) << "held back while the process runs";
+  Guide().ExecuteProcessDetail(Guide().GetCurrentProcessDetail());
+  TapThroughDialog(1);
+  EXPECT_EQ(Position(), "2.0");
+  Play(
+      "expect popups [\"TutorialPanel\"]\ntap Close\nwait 0.6\nexpect popups [\"TutorialPanel\"]\ntap Close\nwait 0.6");
+  EXPECT_TRUE(GUIManager::popIsEmpty());
+}
+
+TEST_F(GuideTest, AnEndingPictureOpensTheScreenAndShowsAtOnceInTheMiddleOfAProcess) {
+  Launch(R"([{"processid": 1, "sceneId": 7}])",
+         R"([{"processid": 1, "condition": "", "type": "ImgEnd", "valueStr": "TestPicture"},
+             {"processid": 1, "type": "dialog", "valueInt": 2}])");
+  EXPECT_TRUE(GateOpen());
+  Play("expect popups [\"TutorialPanel\"]");
+  EXPECT_EQ(Position(), "1.1");
+}
+
+// What is left on screen after the first step, and where the guide stands.
+struct EndCase {
+  const char* name;
+  const char* steps;
+  const char* position;
+  bool maskUp;
+  bool gateOpen;
+};
+
+class GuideEndTest : public GuideTest, public testing::WithParamInterface<EndCase> {};
+
+TEST_P(GuideEndTest, NoStepHoldsTheScreenWithNothingToWaitFor) {
+  Launch(R"([{"processid": 1, "sceneId": 7}])", GetParam().steps);
+  EXPECT_EQ(Position(), GetParam().position);
+  EXPECT_EQ(Mask() != nullptr, GetParam().maskUp);
+  EXPECT_EQ(GateOpen(), GetParam().gateOpen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, GuideEndTest,
+    testing::Values(
+        // Without a block there is nothing to tell: the step ends at once and takes its dim with it.
+        EndCase{"DialogWithoutBlock",
+                R"([{"processid": 1, "condition": "", "type": "dialog", "valueInt2": 200},
+                    {"processid": 1, "type": "dialog", "valueInt": 2}])",
+                "1.1", false, false},
+        EndCase{"DialogWithoutBlockChained",
+                R"([{"processid": 1, "condition": "", "type": "dialog", "runnext": true},
+                    {"processid": 1, "type": "dialog", "valueInt": 2}])",
+                "1.1", true, false},
+        EndCase{
+            "UnknownType",
+            R"([{"processid": 1, "condition": "", "type": "wave"}, {"processid": 1, "type": "dialog", "valueInt": 2}])",
+            "1.1", false, true},
+        EndCase{"UnknownTypeChained",
+                R"([{"processid": 1, "condition": "", "type": "wave", "runnext": true},
+                    {"processid": 1, "type": "dialog", "valueInt": 2}])",
+                "1.1", true, false},
+        EndCase{"LastStepWithRunnext", R"([{"processid": 1, "condition": "", "type": "dialog", "runnext": true}])",
+                "2.0", false, true},
+        EndCase{"LastStepClosesPanels", R"([{"processid": 1, "condition": "", "type": "closepanel", "runnext": true}])",
+                "2.0", false, true}),
+    [](const testing::TestParamInfo<EndCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace popcove
