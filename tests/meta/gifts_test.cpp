@@ -145,6 +145,21 @@ TEST_F(GiftsTest, AGiftFirstPopsUpThenBecomesAButtonAndOnlyTwoButtonsAreChosen) 
   EXPECT_EQ(Ids(offers.buttonShowGifts), std::vector<int>{6}) << "bought, and 9 has run out";
 }
 
+TEST_F(GiftsTest, AGiftWithAnUnreadableStartIsKeptBackAndOneWithAnUnreadableEndStaysOpen) {
+  Play("launch main");
+  cf_gift noStart = Gift(21, "1,1", "1,1");
+  noStart.showTimeMin = "someday";
+  cf_gift noEnd = Gift(22, "1,1", "1,1");
+  noEnd.showTimeMax = "never";
+  cf_gift over = Gift(23, "1,1", "1,1");
+  over.showTimeMax = "2025-03-10 11:59:59";
+  DataCfg::cf_giftList = {noStart, noEnd, over};
+  for (const cf_gift& gift : DataCfg::cf_giftList) DBGift::ins().SetGiftDataPop(gift);
+  GiftDataMgr::ins().refresh(false);
+  EXPECT_EQ(Ids(GiftDataMgr::ins().buttonShowGifts), std::vector<int>{22});
+  Play("expect-error unreadable date \"someday\"\nexpect-error unreadable date \"never\"");
+}
+
 TEST_F(GiftsTest, ARecordIsRenewedOnALaterDayUnlessItSellsOnceAndHasSold) {
   Play("launch main");
   cf_gift daily = Gift(11, "1,1", "1,1");

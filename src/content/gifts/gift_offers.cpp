@@ -70,14 +70,14 @@ const GiftLook kTreasure{"Treasure Gift", kit::kPurple, "GiftIcon/treasure", "A 
 
 void BuildGiveUpOffer(Object& root) {
   auto& popup = root.Add<GiftPopNoGiveUp>();
-  auto panel = kit::Panel(root, kPanelSize, "Don't Give Up!", kit::kBlue);
+  auto panel = kit::Panel(root, {640, 840}, "Don't Give Up!", kit::kBlue);
   popup.closeButton = kit::CloseButton(panel);
-  auto well = kit::Inset(panel, "Well", {0, 210}, {540, 250});
+  auto well = kit::Inset(panel, "Well", {0, 170}, {540, 250});
   kit::Rays(well, "Rays", {}, 270, kit::kSunlight);
   kit::Picture(well, "Icon", {0, 4}, "ShopIcon/pack_1", 210)
       .Add<ClipPlayer>(Clip().Rotate("", {{0, 0}, {0.15f, 6}, {0.4f, -5}, {0.6f, 0}}).Lasting(2.5f).Looping());
-  kit::Heading(panel, "Promise", {0, 44}, {540, 50}, "So close! Try again with these.").FontSize(32);
-  popup.itemContent = BundleRow(panel, {0, -86});
+  kit::Heading(panel, "Promise", {0, 6}, {540, 50}, "So close! Try again with these.").FontSize(32);
+  popup.itemContent = BundleRow(panel, {0, -116});
   popup.itemCell = Template("Item", BuildBundleCell);
   auto buy = kit::Button(panel, "Buy", {0, -290}, kit::kGreen, " ");
   buy.Add<ClipPlayer>(Clip().Scale("", Swing(1, 1.05f, 0.9f)).Looping());
