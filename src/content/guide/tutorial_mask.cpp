@@ -10,7 +10,7 @@
 namespace popcove {
 namespace {
 
-constexpr Vec2 kTipSize{600, 150};
+constexpr Vec2 kTipSize{600, 140};
 constexpr Vec2 kBubbleSize{560, 200};
 constexpr float kPortraitSide = 150;
 constexpr float kTapDepth = 22;  // how far the hand dips on each tap
@@ -18,7 +18,8 @@ constexpr float kTapTime = 0.8f;
 constexpr Vec2 kFingertip{16, -28};
 
 void BuildTipBox(Object& root) {
-  auto box = kit::Card(root, "Image", {0, -250}, kTipSize).Anchor(kit::kTop);
+  // Just below the top bar, clear of a popup's title.
+  auto box = kit::Card(root, "Image", {0, -195}, kTipSize).Anchor(kit::kTop);
   kit::Picture(box, "Star", {-kTipSize.x / 2 + 18, kTipSize.y / 2 - 14}, "kit/sparkle", 56);
   kit::Body(box, "Label", {}, {}).Stretch(36, 18, 36, 18);
   box.Hidden();
