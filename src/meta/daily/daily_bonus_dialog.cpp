@@ -12,6 +12,7 @@
 #include "engine/widgets/button.h"
 #include "meta/ads/ad_manager.h"
 #include "meta/daily/sign_in_mgr.h"
+#include "ui/popup/pop_mask.h"
 #include "ui/reward/reward_item.h"
 
 namespace popcove {
@@ -193,6 +194,9 @@ Routine DailyBonusDialog::FlyOut(float time) {
     total += kLineGap;
     co_await Seconds(kLineGap);
   }
+  // The backdrop fades while the prizes are still on their way.
+  if (popMask) popMask->close(total);
+  addPopMask = false;
   co_await Seconds(total);
   close();
 }
