@@ -2,12 +2,15 @@
 
 #include "core/util/utils.h"
 #include "data/records/db.h"
+#include "engine/widgets/button.h"
 #include "homeland/config/data_cfg_homeland.h"
+#include "homeland/relics/album.h"
 #include "homeland/relics/relic_rules.h"
 #include "homeland/relics/relic_widgets.h"
 #include "homeland/relics/reveal_popup.h"
 #include "homeland/relics/speed_up_popup.h"
 #include "support/play_test.h"
+#include "ui/popup/gui_manager.h"
 
 namespace popcove {
 namespace {
@@ -99,6 +102,34 @@ TEST_F(RelicsTest, EachPopupGrantsTheNextRewardOnceAndAnUnknownOneIsDropped) {
           expect Ancient.cacheReward "[]")");
   EXPECT_EQ(Relic(1).chips, (AncientData::Counts{{"s101", 1}, {"s102", 1}}));
   EXPECT_EQ(Album().Datas().size(), 1u);
+}
+
+TEST_F(RelicsTest, AlbumEntriesAreLockedUnderWayOrCompleteAndOnlyThoseWithPhotosOpen) {
+  Relic(1).photos = {{"s151", 1}, {"s152", 1}};
+  Relic(2).photos = {{"s251", 1}, {"s252", 1}, {"s253", 1}, {"s254", 1}};
+  GUIManager::addPop<AncientAlbum>();
+  Play("until popups [\"AncientAlbum\"]\nwait 1");
+
+  std::vector<Object*> entries;
+  for (ListCell* row : Object::FindOfType<AncientAlbumScroll>()->VisibleCells())
+    for (const char* slot : {"item0", "item1"})
+      if (Object* entry = row->Self().FindChild(slot); entry->Active()) entries.push_back(entry);
+  ASSERT_EQ(entries.size(), 5u);
+  struct Look {
+    bool lock, unlock, finish;
+  };
+  const Look looks[]{{false, true, false}, {false, false, true}, {true, false, false}};
+  for (int relic = 0; relic < 3; ++relic) {
+    SCOPED_TRACE(relic + 1);
+    const Object& entry = *entries[relic];
+    EXPECT_EQ(entry.FindChild("lock")->Active(), looks[relic].lock);
+    EXPECT_EQ(entry.FindChild("unlock")->Active(), looks[relic].unlock);
+    EXPECT_EQ(entry.FindChild("finish")->Active(), looks[relic].finish);
+    EXPECT_EQ(entry.Get<Button>()->Interactable(), !looks[relic].lock);
+  }
+  Play(
+      "expect texts \"2/4\"\ntap item0\nuntil popups [\"AncientAlbum\", \"AncientAlbumDetail\"]\nexpect texts \"Sun "
+      "Temple\"");
 }
 
 TEST_F(RelicsTest, APauseCountsTowardsTheCoolDown) {
