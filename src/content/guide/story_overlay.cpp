@@ -1,0 +1,44 @@
+// A page of the story: its picture over the whole screen, and a band of cream below in which the words appear.
+#include <algorithm>
+
+#include "content/guide/guide_looks.h"
+#include "content/kit/kit.h"
+#include "engine/anim/clip_player.h"
+#include "ui/guide/story_guide.h"
+
+namespace popcove {
+namespace {
+
+// The size that the story's pictures are drawn at.
+constexpr Vec2 kPictureSize{720, 1280};
+constexpr Vec2 kBandSize{660, 250};
+constexpr float kFadeIn = 0.35f;
+
+void BuildStoryGuide(Object& root) {
+  auto& story = root.Add<StoryGuide>();
+  root.Stretch();
+  root.Add<Canvas>(SortingLayer::UI, guide_look::kStoryOrder);
+  root.Add<CanvasGroup>();
+  root.Add<ClipPlayer>(Clip().GroupAlpha("", {{0, 0}, {kFadeIn, 1}}));
+
+  auto back = kit::Dim(root, "Back", 1);
+  kit::Tappable(back)->onClick.Add({&story, &StoryGuide::ClickButton});
+
+  // The picture fills the screen, whatever its shape, and drifts closer while it is read.
+  const Vec2 screen = Canvas::ScreenSize();
+  const float cover = std::max({1.0f, screen.x / kPictureSize.x, screen.y / kPictureSize.y});
+  auto picture = kit::Plate(root, "Picture", {}, "", kPictureSize).Scale(cover);
+  picture.Add<ClipPlayer>(Clip().Scale("", {{0, cover}, {12, cover * 1.06f, Ease::Linear}}));
+  story.cutscene = picture;
+
+  auto band = kit::Card(root, "Band", {0, 40 + kBandSize.y / 2}, kBandSize).Anchor(kit::kBottom);
+  story.textStory = kit::Body(band, "Text", {0, 8}, kBandSize - Vec2{70, 70}).FontSize(34).Aligned(Align::Left);
+  kit::Picture(band, "More", {-44, 34}, "icon/hand", 44)
+      .Anchor(kit::kBottomRight)
+      .Add<ClipPlayer>(Clip().MoveY("", Swing(0, 10, 0.9f)).Looping());
+}
+
+const TemplateEntry kStoryGuide("Prefabs/Tutorial/StoryGuide", BuildStoryGuide);
+
+}  // namespace
+}  // namespace popcove
