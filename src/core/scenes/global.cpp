@@ -6,6 +6,8 @@
 #include "gameplay/level/goal.h"
 #include "gameplay/level/open_level.h"
 #include "ui/guide/process_mgr.h"
+#include "ui/guide/tutorial_ancient_mgr.h"
+#include "ui/guide/tutorial_mgr.h"
 
 namespace popcove {
 
@@ -19,6 +21,8 @@ std::vector<LevelFreeItemData> Global::lsLevelFreeItematas;
 std::vector<DialogData> Global::lsDialogData;
 std::vector<NotificationCfg> Global::lsNotifications;
 std::unique_ptr<ProcessMgr> Global::gProcessMgr = std::make_unique<ProcessMgr>();
+std::unique_ptr<TutorialMgr> Global::gTutorialMgr = std::make_unique<TutorialMgr>();
+std::unique_ptr<TutorialAncientMgr> Global::gTutorialAncientMgr = std::make_unique<TutorialAncientMgr>();
 
 void Global::ResetLevelTrackData() {
   LevelSteps = 0;

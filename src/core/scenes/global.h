@@ -21,6 +21,8 @@ struct LevelFreeItemData;
 struct NotificationCfg;
 struct StarChest;
 class ProcessMgr;
+class TutorialAncientMgr;
+class TutorialMgr;
 
 // What the features share for the length of a run. None of it is saved.
 class Global {
@@ -38,6 +40,8 @@ class Global {
 
   // The guides, for the whole run. The start-up object starts them.
   static std::unique_ptr<ProcessMgr> gProcessMgr;
+  static std::unique_ptr<TutorialMgr> gTutorialMgr;
+  static std::unique_ptr<TutorialAncientMgr> gTutorialAncientMgr;
 
   // Counted afresh in each level
   static inline int LevelSteps = 0;  // shots

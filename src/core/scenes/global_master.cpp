@@ -22,6 +22,8 @@
 #include "gameplay/level/unfinished_win.h"
 #include "meta/wheel/turntable_mng.h"
 #include "ui/guide/process_mgr.h"
+#include "ui/guide/tutorial_ancient_mgr.h"
+#include "ui/guide/tutorial_mgr.h"
 
 namespace popcove {
 namespace {
@@ -71,6 +73,8 @@ void GlobalMaster::Start() {
   if (App::Failure()) return;
   Port<ProductAnalytics>().Identify(Port<Device>().uniqueId);
   Global::gProcessMgr->Init();
+  Global::gTutorialMgr->Init();
+  Global::gTutorialAncientMgr->Init();
   UserSet();
   ReportLogin();
   OwedReward::PayLeftovers();

@@ -11,6 +11,7 @@
 #include "gameplay/grid/grid_builder.h"
 #include "meta/ads/ad_manager.h"
 #include "meta/shop/remove_ads_dialog.h"
+#include "ui/guide/tutorial_mgr.h"
 #include "ui/level/menu_manager.h"
 #include "ui/level/pre_play_banner.h"
 #include "ui/panels/show_help_panel.h"
@@ -100,7 +101,9 @@ GameState GameEvent::HandOverFromTutorial() {
   gameStatus = GameState::Playing;
   if (!mainscript::Instance) return GameState::Playing;
   mainscript& board = *mainscript::Instance;
-  if (std::exchange(Global::CheckShowRemoveAdDialog, false)) RemoveAdsDialog::QueueIfDue();
+  // The level's tutorial lies over the board while it plays on; an offer would only get in its way.
+  const bool tutorial = Global::gTutorialMgr && Global::gTutorialMgr->ExecuteTutorialId(board.currentLevel);
+  if (!tutorial && std::exchange(Global::CheckShowRemoveAdDialog, false)) RemoveAdsDialog::QueueIfDue();
   GameState next = GameState::Playing;
   if (!board.lsFreeItems && lsGameHelpType.empty()) {
     MenuManager::ShowRandomItemDialog();

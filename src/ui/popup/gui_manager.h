@@ -108,6 +108,11 @@ class GUIManager final : public Component {
   // Without a block nothing is told and `action` is never called.
   static void AddGuideCanvasMask(int dialogId = 0, int maskValue = kGuideDim, Action action = {});
   static void RemoveGuideCanvasMask();
+  // The in-level spotlight on `node`, with the one line of block `dialogId` as its tip; `maskValue` is its dimming,
+  // 0 to 255. A spotlight that is up already moves if it is already up.
+  static void AddGuideCanvasRoundMask(int dialogId, int maskValue, Object& node);
+  // A page of the story, for block `dialogId`. `action` runs when the player has read it.
+  static void AddStoryGuidePrefabs(int dialogId, const Action& action = {});
   // Gives the node a canvas of its own at that order, which lifts it above the guide's mask and lets it take taps.
   static void AddCanvasRaycaster(Object& rectTrans, int sortLayer);
   static void RemoveCanvasRaycaster(Object& rectTrans);
