@@ -7,6 +7,7 @@
 #include "engine/anim/clip.h"
 #include "engine/anim/clip_player.h"
 #include "ui/guide/tutorial_panel.h"
+#include "ui/guide/tutorial_relic.h"
 
 namespace popcove {
 namespace {
@@ -17,12 +18,19 @@ constexpr float kBubble = 62;
 
 using Drawing = std::function<void(Object& well)>;
 
+template <class Popup>
+TutorialPanel& Carry(Object& root) {
+  return root.Add<Popup>();
+}
+
 struct Card {
   const char* name;  // after "Prefabs/Tutorial/"
   const char* title;
   const char* line;
   Drawing draw;
   const kit::Tone* ribbon = &kit::kPink;
+  // What the card does besides closing.
+  TutorialPanel& (*popup)(Object& root) = Carry<TutorialPanel>;
 };
 
 kit::Piece<Image> Bubble(Object& well, std::string name, Vec2 position, std::string_view sprite, float side = kBubble) {
@@ -266,11 +274,12 @@ const Card kCards[] = {
        kit::Picture(well, "Relic", {-70, 10}, "relic/ruin_1", 220);
        kit::Picture(well, "Piece", {120, 60}, "item/chip", 90);
        kit::Picture(well, "Photo", {140, -70}, "item/photo", 90);
-     }},
+     },
+     &kit::kPink, Carry<TutorialRelic>},
 };
 
 void BuildCard(Object& root, const Card& card) {
-  auto& popup = root.Add<TutorialPanel>();
+  TutorialPanel& popup = card.popup(root);
   auto panel = kit::Panel(root, kCardSize, card.title, *card.ribbon);
   popup.closeButton = kit::CloseButton(panel);
   auto well = kit::Inset(panel, "Picture", {0, 110}, kWellSize);

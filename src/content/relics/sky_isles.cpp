@@ -126,6 +126,7 @@ void BuildRelicMap(Object& root) {
   map.albumBtn = album.Anchor(kit::kTopRight).At({-70, -190});
   map.albumRed = album.redDot;
   map.buttonReturn = kit::RoundButton(root, "Return", {60, -190}, kit::kBlue, "icon/back", 84).Anchor(kit::kTopLeft);
+  map.tipsBtn = kit::RoundButton(root, "Tips", {-70, -330}, kit::kBlue, "icon/help", 84).Anchor(kit::kTopRight);
 }
 
 const TemplateEntry kRelicMap("Prefabs/AncientMap", BuildRelicMap);

@@ -4,6 +4,7 @@
 #include "core/timing/timer.h"
 #include "core/util/tween_bezier.h"
 #include "data/records/db.h"
+#include "data/records/old_data_manager.h"
 #include "engine/anim/rig.h"
 #include "engine/base/log.h"
 #include "engine/draw/image.h"
@@ -19,6 +20,7 @@
 #include "homeland/relics/speed_up_popup.h"
 #include "map/levels/map_global.h"
 #include "map/main_screen/bottom_bar.h"
+#include "ui/guide/tutorial_relic.h"
 #include "ui/panels/start_panel.h"
 #include "ui/popup/gui_manager.h"
 
@@ -83,6 +85,12 @@ void AncientChipDetail::show(std::shared_ptr<AncientData> relic) {
 
 void AncientChipDetail::setup() {
   CloseOn(closeBtn);
+  // Until the player has been to the relics, a first look at a relic ends with what relics are.
+  closeBtn->onClick.Add([] {
+    if (!OldDataManager::GetFirstEnterAncient()) {
+      GUIManager::addPopByName<TutorialRelic>("Prefabs/Tutorial/TutorialPanel_Relic");
+    }
+  });
   ancientChips = Instantiate<AncientChips>(Template(fmt::format("Prefabs/AncientChips{}", data->id)), content.Get());
   if (ancientChips) ancientChips->show(*data);
   nameTxt->Text(cfg->name);

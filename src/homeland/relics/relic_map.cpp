@@ -7,7 +7,6 @@
 #include "core/scenes/global.h"
 #include "core/timing/timer.h"
 #include "data/records/db.h"
-#include "data/records/old_data_manager.h"
 #include "engine/anim/rig.h"
 #include "engine/draw/label.h"
 #include "engine/widgets/button.h"
@@ -18,6 +17,8 @@
 #include "homeland/relics/relic_building.h"
 #include "homeland/relics/relic_log.h"
 #include "map/main_screen/bottom_bar.h"
+#include "ui/guide/tutorial_ancient_mgr.h"
+#include "ui/guide/tutorial_relic.h"
 #include "ui/popup/gui_manager.h"
 
 namespace popcove {
@@ -50,10 +51,7 @@ void CentreOn(ScrollView& scroll, const Object& place) {
   scroll.content->AnchoredPosition({0, std::clamp(-place.AnchoredPosition().y, -reach, reach)});
 }
 
-bool HasSeenRelicGuide() {
-  const std::optional<Json> position = Json::Parse(OldDataManager::GetUserAncientProcessData());
-  return position && (*position)["processId"].AsInt() > kLastIntroProcess;
-}
+bool HasSeenRelicGuide() { return Global::gTutorialAncientMgr->userProcess.processId > kLastIntroProcess; }
 
 }  // namespace
 
@@ -62,14 +60,17 @@ void AncientMap::create(Object& pa) { Instantiate(GUIManager::Load("AncientMap")
 void AncientMap::Start() {
   albumBtn->onClick.Add({this, &AncientMap::albumBtnClick});
   buttonReturn->onClick.Add({this, &AncientMap::Close});
+  if (tipsBtn) tipsBtn->onClick.Add({this, &AncientMap::ClickAncientTips});
   // A page has nothing behind its map to return to: the bottom bar leads away from it.
   buttonReturn->Active(!Self().GetInParents<BaseLayer>());
 
   setScrollIndex();
   CheckAlbumRed();
   EEvent::Register(EEventName::AncientPhotoRed, {this, [this](EEvent::Param) { CheckAlbumRed(); }});
-  ShowProgress();
+  const int collected = ShowProgress();
   LoadBuilding();
+  // The relic guide points at the buildings, so they have to stand first.
+  Global::gTutorialAncientMgr->CheckAndExecuteProcessDetail(StepTrigger::Ancient, collected);
   ReportRelicMapOpened();
 }
 
@@ -104,6 +105,8 @@ void AncientMap::LoadBuilding() {
 }
 
 void AncientMap::albumBtnClick() { GUIManager::addPop<AncientAlbum>(); }
+
+void AncientMap::ClickAncientTips() { GUIManager::addPopByName<TutorialRelic>("Prefabs/Tutorial/TutorialPanel_Relic"); }
 
 void AncientMapArrow::Start() {
   Active(false);

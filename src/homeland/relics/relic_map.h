@@ -27,6 +27,7 @@ class AncientMap final : public Component {
   Ref<Button> albumBtn;
   Ref<Object> albumRed;
   Ref<Button> buttonReturn;
+  Ref<Button> tipsBtn;  // may be absent
   Ref<ScrollView> scroll;
 
   Template anicentBuilding;
@@ -44,6 +45,8 @@ class AncientMap final : public Component {
   int ShowProgress();
   void LoadBuilding();
   void albumBtnClick();
+  // What relics are, in a picture.
+  void ClickAncientTips();
   void Close() { Self().Destroy(); }
 };
 

@@ -4,6 +4,7 @@
 #include "data/records/db.h"
 #include "engine/app/app.h"
 #include "engine/scene/scenes.h"
+#include "gameplay/aim/aim_line.h"
 #include "gameplay/board/board.h"
 #include "gameplay/board/board_layers.h"
 #include "gameplay/board/game_event.h"
@@ -79,6 +80,7 @@ const FieldEntry kBubbles("bubbles", InLevel<Bubbles>);
 const FieldEntry kGrid("grid", InLevel<Grid>, FieldEntry::Shown::OnRequest);
 const FieldEntry kLauncher("launcher", InLevel<Launcher>);
 const FieldEntry kSettled("settled", InLevel<IsSettled>);
+const FieldEntry kAiming("aiming", InLevel<[] { return DrawLine::Instance && DrawLine::Instance->draw; }>);
 
 std::optional<std::string> CheckCells(Driver&) {
   if (!IsSettled()) return std::nullopt;
