@@ -1,4 +1,4 @@
-// A page of the story: its picture over the whole screen, and a band of cream below in which the words appear.
+// A page of the story: its picture over the whole screen, and a band of cream in which the words appear.
 #include <algorithm>
 
 #include "content/guide/guide_looks.h"
@@ -11,7 +11,9 @@ namespace {
 
 // The size that the story's pictures are drawn at.
 constexpr Vec2 kPictureSize{720, 1280};
-constexpr Vec2 kBandSize{660, 250};
+constexpr Vec2 kBandSize{640, 220};
+// The pictures keep their sky free for the words: Pip and her launcher stand below, the bubbles above.
+constexpr float kBandFromTop = 470;
 constexpr float kFadeIn = 0.35f;
 
 void BuildStoryGuide(Object& root) {
@@ -31,7 +33,7 @@ void BuildStoryGuide(Object& root) {
   picture.Add<ClipPlayer>(Clip().Scale("", {{0, cover}, {12, cover * 1.06f, Ease::Linear}}));
   story.cutscene = picture;
 
-  auto band = kit::Card(root, "Band", {0, 40 + kBandSize.y / 2}, kBandSize).Anchor(kit::kBottom);
+  auto band = kit::Card(root, "Band", {0, -kBandFromTop}, kBandSize).Anchor(kit::kTop);
   story.textStory = kit::Body(band, "Text", {0, 8}, kBandSize - Vec2{70, 70}).FontSize(34).Aligned(Align::Left);
   kit::Picture(band, "More", {-44, 34}, "icon/hand", 44)
       .Anchor(kit::kBottomRight)
