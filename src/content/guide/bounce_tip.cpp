@@ -14,7 +14,8 @@ void BuildBounceTip(Object& root) {
   popup.addPopMask = false;
 
   auto panel = kit::Panel(root, kCardSize, "Bounce Shots", kit::kBlue).Anchor(kit::kTop).At({0, -310});
-  kit::Body(panel, "Text", {0, 30}, {500, 110}, "Aim at a wall and the bubble bounces off it, round what is in the way!");
+  kit::Body(panel, "Text", {0, 30}, {500, 110},
+            "Aim at a wall and the bubble bounces off it, round what is in the way!");
   auto ok = kit::Button(panel, "Next", {0, 90}, kit::kGreen, "Got it", kit::kMediumButton).Anchor(kit::kBottom);
   ok->onClick.Add({&popup, &TutorialBounce::ClickClose});
   popup.closeButton = ok;

@@ -23,7 +23,8 @@ void TutorialMgr::Init() {
   listCurTutorial.clear();
   index = 0;
   LoadTable("Json/TutorialData", lsProcessDetails);
-  if (!std::exchange(listening_, true)) Scenes::OnLoaded().Add(Unowned([this](const std::string&) { OnSceneLoaded(); }));
+  if (!std::exchange(listening_, true))
+    Scenes::OnLoaded().Add(Unowned([this](const std::string&) { OnSceneLoaded(); }));
 }
 
 bool TutorialMgr::ExecuteTutorialId(int levelId) {

@@ -31,8 +31,8 @@ void TutorialRelic::showNextLevel() {
   if (OldDataManager::GetFirstEnterAncient()) return;
   OldDataManager::SetFirstEnterAncient(true);
   if (MainSceneBottom::ins && MainSceneBottom::ins->homeButton) MainSceneBottom::ins->homeButton->OnBottomButtonClick();
-  GTimer::ins().addDelayForceExecute(
-      [] { GUIManager::addPop<StartPanel>().show(DB::Other_->MaxLevel(), true); }, kStartPanelDelay);
+  GTimer::ins().addDelayForceExecute([] { GUIManager::addPop<StartPanel>().show(DB::Other_->MaxLevel(), true); },
+                                     kStartPanelDelay);
 }
 
 }  // namespace popcove

@@ -1,9 +1,9 @@
 // The story's pages and the way a guide's line writes itself out.
+#include "ui/guide/story_guide.h"
 #include "core/scenes/global.h"
 #include "core/scenes/startup_tables.h"
 #include "engine/draw/image.h"
 #include "engine/draw/label.h"
-#include "ui/guide/story_guide.h"
 #include "ui/guide/typewriter.h"
 #include "ui/popup/empty_screen_test.h"
 
@@ -36,7 +36,8 @@ class StoryGuideTest : public EmptyScreenTest {
 
 TEST_F(StoryGuideTest, ALineWritesItselfOutATapCompletesItAndTheNextTapMovesOn) {
   Open(7);
-  Play(R"x(expect-event NoviceGuild {"LevelId": 1, "GuildType": "cutscenes", "GuildName": "StoryGuide(Clone)", "Oprational": "open", "IsNew": true, "Playdays": 1})x");
+  Play(
+      R"x(expect-event NoviceGuild {"LevelId": 1, "GuildType": "cutscenes", "GuildName": "StoryGuide(Clone)", "Oprational": "open", "IsNew": true, "Playdays": 1})x");
   std::vector<std::string> seen{Shown()};
   for (int step = 0; step < 5; ++step) {
     Play("wait 0.05");

@@ -1,4 +1,5 @@
 // The tutorials inside a level, and the spotlight that they point with.
+#include "ui/guide/tutorial_mgr.h"
 #include "core/scenes/global.h"
 #include "core/scenes/startup_tables.h"
 #include "engine/anim/rig.h"
@@ -9,7 +10,6 @@
 #include "gameplay/board/board.h"
 #include "gameplay/boosters/rocket_meter.h"
 #include "support/play_test.h"
-#include "ui/guide/tutorial_mgr.h"
 #include "ui/guide/tutorial_round_mask.h"
 #include "ui/popup/gui_manager.h"
 
@@ -21,8 +21,12 @@ constexpr int kTip = 501;
 constexpr int kPraise = 502;
 
 ProcessDetail Step(std::string type, int valueInt = 0, std::string valueStr = {}, bool runnext = false) {
-  return {.processid = kLevel, .type = std::move(type), .valueInt = valueInt, .valueInt2 = 150,
-          .valueStr = std::move(valueStr), .runnext = runnext};
+  return {.processid = kLevel,
+          .type = std::move(type),
+          .valueInt = valueInt,
+          .valueInt2 = 150,
+          .valueStr = std::move(valueStr),
+          .runnext = runnext};
 }
 
 class LevelTutorialTest : public PlayTest {
@@ -119,8 +123,8 @@ TEST_F(LevelTutorialTest, TheRocketsSpotlightFitsTheMeterAndFillsIt) {
 
 // Whatever a step does, the screen is given back when nothing is left to wait for.
 TEST_F(LevelTutorialTest, StepsThatCannotBeShownOrHaveNothingToTellLetThePopupsGo) {
-  for (const ProcessDetail& last : {Step("dialog"), Step("cutscenes", kTip), Step("spin"),
-                                    Step("finger_round", kTip, "Nowhere")}) {
+  for (const ProcessDetail& last :
+       {Step("dialog"), Step("cutscenes", kTip), Step("spin"), Step("finger_round", kTip, "Nowhere")}) {
     Run({Step("dialog", kTip, {}, true), last});
     Play("wait 1\ntap Next\nwait 0.1");
     EXPECT_TRUE(GateOpen()) << last.type;
