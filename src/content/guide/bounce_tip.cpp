@@ -6,15 +6,17 @@
 namespace popcove {
 namespace {
 
-constexpr Vec2 kCardSize{600, 350};
+constexpr Vec2 kCardSize{440, 400};
+// Left of the middle, which the hand's paths never cross: they climb the right wall and come back above it.
+constexpr Vec2 kCardPosition{-120, -70};
 
 void BuildBounceTip(Object& root) {
   auto& popup = root.Add<TutorialBounce>();
   // Nothing may dim the board: the line is the lesson.
   popup.addPopMask = false;
 
-  auto panel = kit::Panel(root, kCardSize, "Bounce Shots", kit::kBlue).Anchor(kit::kTop).At({0, -310});
-  kit::Body(panel, "Text", {0, 30}, {500, 110},
+  auto panel = kit::Panel(root, kCardSize, "Bounce Shots", kit::kBlue).At(kCardPosition);
+  kit::Body(panel, "Text", {0, 40}, {340, 150},
             "Aim at a wall and the bubble bounces off it, round what is in the way!");
   auto ok = kit::Button(panel, "Next", {0, 90}, kit::kGreen, "Got it", kit::kMediumButton).Anchor(kit::kBottom);
   ok->onClick.Add({&popup, &TutorialBounce::ClickClose});
