@@ -28,10 +28,8 @@ void BuildGameScene(Object& scene) {
   BuildSurroundings(scene, board);
   script._shotController = BuildLevelLauncher(scene);
 
-  // The level's tutorials find what they light up below the moves' canvas, the boosters among it.
-  Object& moves = kit::Cover(menu, "CanvasMoves");
-  BuildMovesDisplay(moves, *script._shotController);
-  BuildBoosters(kit::Cover(moves, "BottomPanel").Add<BottomPanel>().Self());
+  BuildMovesDisplay(kit::Cover(menu, "CanvasMoves"), *script._shotController);
+  BuildBoosters(kit::Cover(menu, "BottomPanel").Add<BottomPanel>().Self());
   BuildLauncherControls(scene, board);
   BuildMovesNotices(menu);
   board.CanvasScore = kit::Cover(menu, "CanvasScore");
