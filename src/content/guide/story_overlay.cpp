@@ -23,8 +23,9 @@ void BuildStoryGuide(Object& root) {
   root.Add<CanvasGroup>();
   root.Add<ClipPlayer>(Clip().GroupAlpha("", {{0, 0}, {kFadeIn, 1}}));
 
-  auto back = kit::Dim(root, "Back", 1);
-  kit::Tappable(back)->onClick.Add({&story, &StoryGuide::ClickButton});
+  // Anywhere on the page moves the story on, as in the guides' dialogs.
+  auto page = kit::Dim(root, "Next", 1);
+  kit::Tappable(page)->onClick.Add({&story, &StoryGuide::ClickButton});
 
   // The picture fills the screen, whatever its shape, and drifts closer while it is read.
   const Vec2 screen = Canvas::ScreenSize();

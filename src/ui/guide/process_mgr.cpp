@@ -25,6 +25,8 @@ constexpr int kGoldPaid = 50;
 
 // A relic building on the relic map. While a guide points at one, its map must not scroll it away.
 constexpr std::string_view kRelicBuilding = "Anicent_Building(Clone)";
+// The level's own canvas, below which a spotlight's node is found.
+constexpr const char* kLevelCanvas = "CanvasMoves";
 
 void HoldRelicMapStill() {
   Object* map = Object::Find("AncientMap(Clone)");
@@ -159,6 +161,14 @@ void ProcessMgr::ExecuteProcessDetail(const ProcessDetail* step) {
     GUIManager::addPopByName<TutorialPanel>("Prefabs/Tutorial/" + picture);
     return;
   }
+  if (type == StepType::Cutscenes) {
+    GUIManager::RemoveGuideCanvasMask();
+    // Only once, and only while this is still the step on screen.
+    return GUIManager::AddStoryGuidePrefabs(step->valueInt, {this, [this, step] {
+                                              if (GetCurrentProcessDetail() == step) FinishCurrentProcessDetail();
+                                            }});
+  }
+  if (type == StepType::FingerRound) return ShowSpotlight(*step);
 
   // A step that this game cannot show is passed over, so that the screen is never held by nothing.
   Log::Warning("The guide's step {} of process {} has the unknown type \"{}\" and is passed over",
@@ -192,6 +202,16 @@ void ProcessMgr::ShowFinger(const ProcessDetail& step) {
                           }});
 
   if (node->Name() == kRelicBuilding) HoldRelicMapStill();
+}
+
+// The spotlight belongs to the level's tutorial, whose step its tap completes; this guide's step waits on.
+void ProcessMgr::ShowSpotlight(const ProcessDetail& step) {
+  Object* canvas = Object::Find(kLevelCanvas);
+  Object* node = canvas ? GUIManager::GetNodeTransformByPath(step.valueStr, canvas) : nullptr;
+  if (node) return GUIManager::AddGuideCanvasRoundMask(step.valueInt, step.valueInt2, *node);
+  Log::Error("{}", step.valueStr);
+  if (!step.runnext) GUIManager::RemoveGuideCanvasMask();
+  FinishCurrentProcessDetail();
 }
 
 void ProcessMgr::ShowDialog(const ProcessDetail& step) {

@@ -4,7 +4,6 @@
 #include "engine/base/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
-#include "engine/widgets/button.h"
 #include "ui/guide/guide_tap.h"
 #include "ui/level/menu_manager.h"
 #include "ui/panels/start_panel.h"
@@ -89,7 +88,7 @@ void TutorialMgr::ShowFinger(const ProcessDetail& step) {
   }
   GUIManager::AddCanvasRaycaster(*node, GUIManager::kGuideNodeOrder);
   GUIManager::AddGuideCanvasMask(*node, step.valueInt, step.valueInt2);
-  node->Add<GuideTap>().Listen(node->GetOrAdd<Button>(), CompletesStep(step.runnext));
+  GuideTap::Await(*node, CompletesStep(step.runnext));
 }
 
 // The spotlight's own tap completes the step.
