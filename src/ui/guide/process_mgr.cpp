@@ -165,8 +165,9 @@ void ProcessMgr::ExecuteProcessDetail(const ProcessDetail* step) {
     GUIManager::RemoveGuideCanvasMask();
     // Only once, and only while this is still the step on screen.
     return GUIManager::AddStoryGuidePrefabs(step->valueInt, {this, [this, step] {
-                                              if (GetCurrentProcessDetail() == step) FinishCurrentProcessDetail();
-                                            }});
+                                                               if (GetCurrentProcessDetail() == step)
+                                                                 FinishCurrentProcessDetail();
+                                                             }});
   }
   if (type == StepType::FingerRound) return ShowSpotlight(*step);
 
