@@ -164,10 +164,10 @@ void ProcessMgr::ExecuteProcessDetail(const ProcessDetail* step) {
   if (type == StepType::Cutscenes) {
     GUIManager::RemoveGuideCanvasMask();
     // Only once, and only while this is still the step on screen.
-    return GUIManager::AddStoryGuidePrefabs(step->valueInt, {this, [this, step] {
-                                                               if (GetCurrentProcessDetail() == step)
-                                                                 FinishCurrentProcessDetail();
-                                                             }});
+    const Action done{this, [this, step] {
+                        if (GetCurrentProcessDetail() == step) FinishCurrentProcessDetail();
+                      }};
+    return GUIManager::AddStoryGuidePrefabs(step->valueInt, done);
   }
   if (type == StepType::FingerRound) return ShowSpotlight(*step);
 
