@@ -4,6 +4,7 @@
 #include "core/scenes/startup_tables.h"
 #include "engine/draw/image.h"
 #include "engine/draw/label.h"
+#include "ui/guide/process_mgr.h"
 #include "ui/guide/typewriter.h"
 #include "ui/popup/empty_screen_test.h"
 
@@ -78,6 +79,26 @@ TEST_F(StoryGuideTest, ABlockWithoutLinesFinishesAtOnce) {
   Open(99);
   EXPECT_EQ(finished, 1);
   EXPECT_FALSE(story_);
+}
+
+// Tapped through, the pages of a guide's story follow one another, and the guide goes on once per page.
+TEST_F(StoryGuideTest, AGuidesStoryTellsItsPagesInTurnAndCompletesEachOnce) {
+  Global::lsDialogData.push_back({.blockid = 8, .name = "storm", .content = "Hi"});
+  ProcessMgr guide;
+  Process& story = guide.lsProcesses.emplace_back(Process{.processid = 1, .type = Process::kRestartType});
+  story.listProcessDeatils = {{.processid = 1, .type = "cutscenes", .valueInt = 7, .runnext = true},
+                              {.processid = 1, .type = "cutscenes", .valueInt = 8}};
+  guide.CheckCurrentProcess();
+  guide.ExecuteProcessDetail(guide.GetCurrentProcessDetail());
+  Play("wait 0.5\ntap Next\nwait 0.5\ntap Next\nwait 0.1");
+  EXPECT_EQ(guide.userProcess.processDetailId, 1);
+  story_ = Object::FindOfType<StoryGuide>();
+  ASSERT_TRUE(story_);
+  EXPECT_EQ(story_->cutscene->Picture().Path(), "CutScene/storm");
+  Play("wait 0.5\ntap Next\nwait 0.5");
+  EXPECT_EQ(guide.userProcess.processId, 2);
+  EXPECT_FALSE(Object::FindOfType<StoryGuide>());
+  EXPECT_TRUE(GUIManager::isCanAutoPopGuide);
 }
 
 }  // namespace
