@@ -243,7 +243,9 @@ struct LevelGuideNodesTest : PlayTest, testing::WithParamInterface<int> {
 };
 
 TEST_P(LevelGuideNodesTest, EveryHandFindsItsNode) {
-  Play(fmt::format("set Other.maxLevel {0}\nset Other.openLevel {0}\nlaunch game\nuntil settled true", GetParam()));
+  // The level's tutorial holds the shots, so the board never counts as settled while its hand is up.
+  Play(fmt::format("set Other.maxLevel {0}\nset Other.openLevel {0}\nlaunch game\nuntil status \"Playing\"\nwait 1",
+                   GetParam()));
   const auto tutorials = StepsByProcess(Table("TutorialData"));
   ASSERT_TRUE(tutorials.contains(GetParam()));
   for (const Json& step : tutorials.at(GetParam())) {
