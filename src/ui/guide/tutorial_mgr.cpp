@@ -68,6 +68,8 @@ void TutorialMgr::ExecuteTutorial(const ProcessDetail* step) {
 void TutorialMgr::FinishCurrentTutorial() {
   if (!IsRunning()) return;
   if (++index < std::ssize(listCurTutorial)) return ExecuteTutorial(&listCurTutorial[index]);
+  // A last step that kept its mask for a next one would leave the level covered.
+  if (listCurTutorial.back().runnext) GUIManager::RemoveGuideCanvasMask();
   GUIManager::SetAutoPopStateWithGuide(true);
 }
 

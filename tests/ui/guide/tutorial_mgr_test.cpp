@@ -123,10 +123,11 @@ TEST_F(LevelTutorialTest, TheRocketsSpotlightFitsTheMeterAndFillsIt) {
 
 // Whatever a step does, the screen is given back when nothing is left to wait for.
 TEST_F(LevelTutorialTest, StepsThatCannotBeShownOrHaveNothingToTellLetThePopupsGo) {
-  for (const ProcessDetail& last :
-       {Step("dialog"), Step("cutscenes", kTip), Step("spin"), Step("finger_round", kTip, "Nowhere")}) {
+  for (const ProcessDetail& last : {Step("dialog"), Step("dialog", kPraise, {}, true), Step("cutscenes", kTip),
+                                    Step("spin"), Step("finger_round", kTip, "Nowhere")}) {
     Run({Step("dialog", kTip, {}, true), last});
     Play("wait 1\ntap Next\nwait 0.1");
+    if (last.runnext) Play("wait 1\ntap Next\nwait 0.1");  // a last step that would keep its mask
     EXPECT_TRUE(GateOpen()) << last.type;
     EXPECT_FALSE(Mask()) << last.type;
     EXPECT_FALSE(Tutorials().IsRunning()) << last.type;
