@@ -8,7 +8,6 @@ the island. Everything happens through playtest's taps on the real game, so its 
 """
 import argparse
 import json
-import re
 import sqlite3
 import subprocess
 import tempfile
@@ -19,13 +18,18 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parents[2]
 PLAYTEST = ROOT / "build" / "release" / "bin" / "playtest"
 LAST_LEVEL = 300
+NODES = {}
+for node in sorted(json.loads((ROOT / "assets" / "Json" / "cf_mapNodeInfo.json").read_text()), key=lambda n: n["nodeValue"]):
+    NODES[node["nodeValue"]] = (node["pageId"], sum(page == node["pageId"] for page, _ in NODES.values()) + 1)
+RELIC_PIECES = {row["id"]: row["chipCount"] for row in json.loads((ROOT / "assets" / "Json" / "cf_ancient.json").read_text())}
+TUNING = json.loads((ROOT / "assets" / "Json" / "Configurer.json").read_text())
 BUILDINGS = json.loads((ROOT / "assets" / "Json" / "cf_island_building.json").read_text())
 ISLAND_PRIZES = {row["islandId"]: row["reward"] for row in
                  json.loads((ROOT / "assets" / "Json" / "cf_hmld_island.json").read_text())}
 HOUR = 3600
 FIRST_MORNING = datetime(2027, 3, 1, 18, 0, 0)
-# The bot shoots as soon as the board is still; a person takes a few seconds to aim, and each shot counts this much
-# more of the day's hour. The game's clock is not moved for it.
+# The bot shoots as soon as the board is still; a person takes a few seconds to aim, and each shot lets this much more
+# of the day's hour pass.
 AIM_SECONDS = 4
 # The player looks round the main screen, the relics and the island after so many new levels, and at both ends of the
 # day.
@@ -36,7 +40,8 @@ ISLAND_RESERVE = 600
 TAKING = ["Claim", "Collect", "Confirm", "OK", "Ok", "Great!", "Got it", "Next"]
 # How each feature shows itself first: a popup or the last part of a button's path.
 FEATURES = {
-    "boosters": {"BombButton"}, "rainbow": {"RainbowButton"}, "lightning": {"LightingButton"},
+    "bomb": {"BombButton"}, "rainbow": {"RainbowButton"}, "lightning": {"LightingButton"},
+    "rocket meter": {"ButtonRocket"},
     "daily bonus": {"DailyBonusDialog"}, "lucky wheel": {"ButtonLuck"}, "free gold": {"ButtonFree"},
     "piggy bank": {"ButtonPig", "PigBankDialog"}, "relics": {"Anicent_Building(Clone)"},
     "tournament": {"Tournament", "ActivityBubbleCollect"}, "flower event": {"Flower", "FlowerHelp"},
@@ -62,7 +67,8 @@ class Game:
         self.log = log
         self.process = subprocess.Popen(
             [str(PLAYTEST), "--data", str(data), "--seed", str(seed), "--clock", clock.strftime("%Y-%m-%d %H:%M:%S"),
-             "--uptime", str(int(uptime))], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1)
+             "--uptime", str(int(uptime))], stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log or subprocess.DEVNULL,
+            text=True, bufsize=1)
         self.events = []
 
     def __call__(self, line, must=True):
@@ -96,11 +102,13 @@ def labels(state):
 
 
 def tap_any(game, state, names):
+    """Taps the first of the names that a reachable button has as its label or the end of its path."""
     for name in names:
-        if name in labels(state) or any(b["path"].endswith("/" + name) for b in state.get("buttons", [])):
-            if game(f"tap {name}", must=False)["ok"]:
-                game("wait 1")
-                return True
+        for button in state.get("buttons", []):
+            if button["label"] == name or button["path"].endswith("/" + name):
+                if game(f'tap "{button["path"]}"', must=False)["ok"]:
+                    game("wait 1")
+                    return True
     return False
 
 
@@ -140,8 +148,8 @@ class Player:
                     self.chores()
                 self.step()
                 after = clock_of(game)
-                played += (after - before).total_seconds() - self.waited + self.aiming
-                self.waited = self.aiming = 0
+                played += (after - before).total_seconds() - self.waited
+                self.waited = 0
             self.chores()
         finally:
             self.count_events()
@@ -161,7 +169,7 @@ class Player:
         self.day_stats.append(self.stats)
         return self.stats
 
-    waited = aiming = 0
+    waited = 0
     in_chores = False
     patience = 5
 
@@ -198,8 +206,15 @@ class Player:
             if state["scene"] == "main" and not state["popups"]:
                 if any(b["path"].endswith("ButtonHome") for b in state["buttons"]):
                     return state
+                if len(state["buttons"]) == 1:
+                    # A guide dims the screen around the one button it points at.
+                    game(f'tap "{state["buttons"][0]["path"]}"')
+                    game("wait 2")
+                    continue
             if state["popups"]:
                 self.answer_popup(state["popups"][-1], state)
+            elif state["scene"] == "game":
+                self.play_level(state)
             else:
                 game("wait 1")
         raise Stuck("the map does not come back")
@@ -267,6 +282,7 @@ class Player:
         tap_any(game, state, ["Bonus Level"])
         game("wait 1")
         state = game("state")
+        self.note_features(state)
         if "StartPanelRewardLevel" in state["popups"] and tap_any(game, state, ["Start"]):
             self.stats["bonus_levels"] = self.stats.get("bonus_levels", 0) + 1
             game("wait 3")
@@ -320,6 +336,7 @@ class Player:
         for _ in range(60):
             game("wait 1")
             state = game("state")
+            self.note_features(state)
             if "SlotGame" not in state["popups"]:
                 self.raid(state)
                 continue
@@ -392,10 +409,23 @@ class Player:
             game("back")
             game("wait 1")
             return
+        if popup in ("QuitPanel", "QuitPanelCollectBubbles") and game("get status")["value"] != "Playing":
+            # Giving up a lost level, though it costs the tournament's bubbles.
+            tap_any(game, state, ["Quit"])
+            game("wait 1")
+            return
         if popup == "PreFailedPanel":
             return self.fail(state)
         if popup in ("WinPanel", "WinPanelBonus"):
-            tap_any(game, state, ["Next", "Collect"])
+            # With gold for a video on offer, the big button plays the video, and the small one that declines comes
+            # a little later.
+            offered = f"+{TUNING['nGetGoldCount']}" in state["texts"]
+            for _ in range(5 if offered else 0):
+                if "BottomNext" in {b["path"].rsplit("/", 1)[-1] for b in state["buttons"]}:
+                    break
+                game("wait 1")
+                state = game("state")
+            tap_any(game, state, ["BottomNext", "Next", "Collect"])
             game("wait 2")
             return
         if popup in ("ShowGetItem", "ShowGetItemChip", "ShowGetItemEquip", "TutorialPanel", "MessagePanel"):
@@ -407,7 +437,8 @@ class Player:
                 game("wait 1")
                 return
         self.patience = 5
-        game("back")
+        if not tap_any(game, state, ["Close", "closeBtn"]):
+            game("back")
         game("wait 1")
 
     def fail(self, state):
@@ -415,27 +446,33 @@ class Player:
         gold = int(game.get("User.items.Gold") or 0)
         goal = state.get("goal") or [0, 1]
         price = self.continue_price(state)
-        if price and gold >= price and goal[1] and goal[0] / goal[1] >= 0.75:
+        nearly_done = goal[1] and goal[0] / goal[1] >= 0.75
+        if price == 0 or price and gold >= price and nearly_done:
             if tap_any(game, state, ["Buy"]):
                 self.stats["continues"] += 1
                 game("wait 2")
                 return self.play_level(game("state"))
-        game("back")
+        tap_any(game, state, ["Close"])
         game("wait 2")
 
     def continue_price(self, state):
         for button in state.get("buttons", []):
             if button["path"].endswith("/Buy") and button["label"].isdigit():
                 return int(button["label"])
+            if button["path"].endswith("/Buy") and button["label"] == "Free":
+                return 0
         return None
 
     def play_level(self, state):
         game = self.game
         if state.get("status") in ("Playing", "BlockedGame", "PrePlayBanner", "WaitForPopup", "Tutorial",
                                    "WaitAfterClose", "ShowHelp", "Revive"):
+            if game("until settled true", must=False)["ok"]:
+                self.note_features(game("state"))
             result = game("bot", must=False)
             if result["ok"]:
-                self.aiming += AIM_SECONDS * result["shots"]
+                # The time a person would have spent aiming passes after the level, before its panel is answered.
+                game(f"wait {AIM_SECONDS * result['shots']}")
             game("wait 2")
             return
         game("wait 1")
@@ -462,18 +499,13 @@ class Player:
         game("wait 1")
 
     def tap_node(self, state, level):
-        """A hard level's node shows a skull instead of its number: it is found by counting from a neighbour."""
-        paths = {b["path"] for b in state["buttons"]}
+        """Hard levels and bosses show a picture instead of their number: their node is found by its page."""
+        page, index = NODES[level]
         for button in state["buttons"]:
-            match = re.match(r"(.*/levelNodes/)(\d+)/", button["path"])
-            if match and button["label"].isdigit():
-                index = int(match[2]) + level - int(button["label"])
-                for path in paths:
-                    if path.startswith(f"{match[1]}{index}/"):
-                        game = self.game
-                        game(f'tap "{path}"')
-                        game("wait 1")
-                        return True
+            if f"/Cell{page}/" in button["path"] and f"/levelNodes/{index}/" in button["path"]:
+                self.game(f'tap "{button["path"]}"')
+                self.game("wait 1")
+                return True
         return False
 
     def wait_for_lives(self):
@@ -501,6 +533,7 @@ class Player:
                 self.stats["wins" if props.get("EndType") == "suc" else "losses"] += 1
             elif name == "Ads_Interstitial":
                 self.stats["interstitials"] += 1
+                self.unlocks.setdefault("interstitials", int(props["LevelId"]))
         self.game.events = []
 
     def figures(self):
@@ -516,7 +549,9 @@ class Player:
         return {"level": int(saved.get("Other.maxLevel", 1)),
                 "stars": sum(max(0, info.get("starCount", -1)) for key, info in levels.items()),
                 "gold": item("Gold"), "boosters": sum(item(name) for name in ("Bomb", "Rainbow", "Lighting")),
-                "pieces": sum(len(relic["chips"]) for relic in relics),
+                # A complete relic's surplus pieces may be spent, so it counts as all its pieces.
+                "pieces": sum(RELIC_PIECES[relic["id"]] if relic["isChipFinish"] else
+                              sum(count > 0 for count in relic["chips"].values()) for relic in relics),
                 "relics": sum(bool(relic["isChipFinish"]) for relic in relics),
                 "relics_charged": sum(bool(relic["rewardLevelUnlock"]) for relic in relics),
                 "islands": complete}
