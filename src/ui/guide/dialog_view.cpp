@@ -3,10 +3,10 @@
 #include "core/media/sound_base.h"
 #include "core/scenes/global.h"
 #include "core/scenes/startup_tables.h"
-#include "engine/base/text.h"
 #include "engine/draw/image.h"
 #include "engine/draw/label.h"
 #include "engine/widgets/button.h"
+#include "ui/guide/typewriter.h"
 
 namespace popcove {
 
@@ -35,11 +35,10 @@ Routine DialogView::Tell(std::vector<DialogData> rows) {
       rightImage->Active(!row.image.empty());
       if (!row.image.empty()) rightImage->Picture(row.image);
     }
-    // By letters, not bytes, or a letter of more than one byte would show half made.
-    const std::u32string letters = DecodeUtf8(row.content);
     if (Dialogue_Speed > 0) {
-      for (std::size_t shown = 0; shown < letters.size() && !isFastForward; ++shown) {
-        if (textContent) textContent->Text(EncodeUtf8(std::u32string_view(letters).substr(0, shown)));
+      const std::vector<std::string> steps = TypewriterSteps(row.content);
+      for (std::size_t step = 0; step + 1 < steps.size() && !isFastForward; ++step) {
+        if (textContent) textContent->Text(steps[step]);
         co_await Seconds(Dialogue_Speed);
       }
     }
