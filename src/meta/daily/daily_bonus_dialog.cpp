@@ -121,11 +121,12 @@ void DailyBonusDialog::openBoxCall() {
   for (const Ref<DailyRewardBox>& box : boxes) {
     if (!box->IsOpened()) box->setCanClick(false);
   }
-  After(kDrawDelay, {this, &DailyBonusDialog::flyGotItems});
+  StartRoutine(flyGotItems());
 }
 
-void DailyBonusDialog::flyGotItems() {
-  if (allRewardItems.empty()) return;
+Routine DailyBonusDialog::flyGotItems() {
+  co_await Seconds(kDrawDelay);
+  if (allRewardItems.empty()) co_return;
   // Which box was tapped does not choose what is in it.
   int index = Utils::getWeightRandomIndex(allRewardWeights);
   std::vector<Ref<RewardItem>> lines = std::move(allRewardItems[index]);
@@ -135,17 +136,18 @@ void DailyBonusDialog::flyGotItems() {
   for (const Ref<DailyRewardBox>& box : boxes) {
     if (box->IsOpened()) opened = box;
   }
+  // All of it is won at once, so that leaving while the lines are still coming out pays every one of them.
+  gotRewardItems.insert(gotRewardItems.end(), lines.begin(), lines.end());
   float x = -kLineSpacing * static_cast<float>(lines.size() - 1) / 2;
   for (const Ref<RewardItem>& line : lines) {
     line->Self().Active(true);
-    gotRewardItems.push_back(line);
     if (opened) line->Self().Position(opened->getFlyPos());
     line->Self().LocalScale(0.2f);
     line->move(kLineFlight, flyInPos->Position() + Vec2{x, 0}, 1);
     x += kLineSpacing;
+    co_await Seconds(kLineFlight);
   }
-  After(kLineFlight * static_cast<float>(std::max<std::size_t>(1, lines.size())),
-        {this, &DailyBonusDialog::OfferOrClaim});
+  OfferOrClaim();
 }
 
 void DailyBonusDialog::OfferOrClaim() {

@@ -67,7 +67,8 @@ class DailyBonusDialog final : public BasePop {
   // The lines go into their boxes, one a frame, and then the boxes can be picked.
   Routine FillBoxes();
   void openBoxCall();
-  void flyGotItems();
+  // The contents are drawn by weight and come out of the opened box one line after another.
+  Routine flyGotItems();
   void OfferOrClaim();
   void OnClaim() { ItemFly(0.01f); }
   void OnAd();

@@ -1,10 +1,12 @@
 #include "meta/wheel/turntable_dialog.h"
 
 #include "core/scenes/configurer.h"
+#include "core/scenes/global.h"
 #include "core/scenes/global_master.h"
 #include "core/util/circle_object.h"
 #include "core/util/list_extend.h"
 #include "core/util/string_extend.h"
+#include "core/util/table.h"
 #include "data/records/db.h"
 #include "engine/base/log.h"
 #include "engine/draw/image.h"
@@ -133,6 +135,11 @@ void TurntableDialog::ShowPrize() {
 }
 
 void TurntableTimer::Start() {
+  // The button may be made before start-up has read the settings, and the spins a day are among them.
+  if (!Global::pConfigurer) {
+    Global::pConfigurer = std::make_unique<Configurer>();
+    LoadTable("Json/Configurer", *Global::pConfigurer);
+  }
   if (TurntableMng::ins().GetNum() < 1) Self().Active(false);
 }
 
