@@ -30,7 +30,7 @@ constexpr float kInFrontOfLauncher = 10;
 Object& createTrans(std::string name, Object& parent, std::optional<int> sortLayer = {}) {
   Object& root = parent.AddChild(std::move(name));
   root.Stretch();
-  if (sortLayer) root.Add<Canvas>(SortingLayer::UI, *sortLayer);
+  if (sortLayer) GUIManager::AddCanvasRaycaster(root, *sortLayer);
   return root;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/draw/canvas.h"
 #include "engine/draw/label.h"
+#include "engine/widgets/scroll_view.h"
 #include "ui/guide/guide_test.h"
 
 namespace popcove {
@@ -157,6 +158,18 @@ TEST_F(GuideTest, AnEndingPictureOpensTheScreenAndShowsAtOnceInTheMiddleOfAProce
   EXPECT_TRUE(GateOpen());
   Play("expect popups [\"TutorialPanel\"]");
   EXPECT_EQ(Position(), "1.1");
+}
+
+TEST_F(GuideTest, AHandOnARelicBuildingHoldsTheRelicMapStill) {
+  Launch(R"([{"processid": 1, "sceneId": 7}])",
+         R"json([{"processid": 1, "type": "finger", "valueStr": "Anicent_Building(Clone)"}])json");
+  Object& canvas = *GUIManager::GuideCanvas();
+  auto view = kit::ScrollArea(canvas.AddChild("AncientMap(Clone)"), "Scroll View", {}, {400, 400}, {900, 2000});
+  kit::Tappable(kit::Group(canvas, "Anicent_Building(Clone)", {0, 300}, {100, 100}));
+  ASSERT_TRUE(view->horizontal && view->vertical);
+  Guide().ExecuteProcessDetail(Guide().GetCurrentProcessDetail());
+  EXPECT_FALSE(view->horizontal);
+  EXPECT_FALSE(view->vertical);
 }
 
 // What is left on screen after the first step, and where the guide stands.
