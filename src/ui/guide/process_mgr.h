@@ -58,8 +58,6 @@ class ProcessMgr {
   void ShowFinger(const ProcessDetail& step);
   void ShowSpotlight(const ProcessDetail& step);
   void ShowDialog(const ProcessDetail& step);
-  // Ends a step that has nothing to wait for. A last step leaves the screen free.
-  void EndChainIfDone(bool maskStays);
 };
 
 }  // namespace popcove
