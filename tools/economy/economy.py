@@ -34,8 +34,10 @@ AIM_SECONDS = 4
 # The player looks round the main screen, the relics and the island after so many new levels, and at both ends of the
 # day.
 CHORES_EVERY = 5
+# A lost level is worth a continue for gold when this much of its goal is done.
+NEARLY_DONE = 0.9
 # The gold that building on the island leaves for continues.
-ISLAND_RESERVE = 600
+ISLAND_RESERVE = 300
 # Buttons that take a prize, in the order they are tried.
 TAKING = ["Claim", "Collect", "Confirm", "OK", "Ok", "Great!", "Got it", "Next"]
 # How each feature shows itself first: a popup or the last part of a button's path.
@@ -446,7 +448,7 @@ class Player:
         gold = int(game.get("User.items.Gold") or 0)
         goal = state.get("goal") or [0, 1]
         price = self.continue_price(state)
-        nearly_done = goal[1] and goal[0] / goal[1] >= 0.75
+        nearly_done = goal[1] and goal[0] / goal[1] >= NEARLY_DONE
         if price == 0 or price and gold >= price and nearly_done:
             if tap_any(game, state, ["Buy"]):
                 self.stats["continues"] += 1
