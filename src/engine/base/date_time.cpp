@@ -127,6 +127,25 @@ std::string DateTime::ToIsoString() const {
   return fmt::format("{}{}{:02}:{:02}", Format("yyyy-MM-ddTHH:mm:ss"), minutes < 0 ? '-' : '+', ahead / 60, ahead % 60);
 }
 
+std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
+  Scanner scanner(Trim(text));
+  DateTime time = ScanDate(scanner);
+  scanner.Require(scanner.Take("T"));
+  time = time + ScanTimeOfDay(scanner);
+  if (scanner.Take("Z")) {
+    time = time + Port<Clock>().UtcOffset();
+  } else if (bool ahead = scanner.Take("+"); ahead || scanner.Take("-")) {
+    const int hours = scanner.Number(2, 2);
+    scanner.Require(scanner.Take(":"));
+    const int minutes = scanner.Number(2, 2);
+    scanner.Require(hours < 24 && minutes < 60);
+    const TimeSpan written = TimeSpan::Minutes((ahead ? 1 : -1) * (hours * 60 + minutes));
+    time = time - written + Port<Clock>().UtcOffset();
+  }
+  if (scanner.Failed() || !scanner.AtEnd()) return std::nullopt;
+  return time;
+}
+
 std::string DateTime::Format(std::string_view pattern) const {
   struct Field {
     std::string_view letters;
@@ -172,6 +191,15 @@ bool JsonCodec<DateTime>::Read(const Json& json, DateTime& value, JsonFault& fau
   std::optional<DateTime> parsed = DateTime::Parse(json.AsText());
   if (!parsed) return fault.Expected("a date");
   value = *parsed;
+  return true;
+}
+
+Json JsonCodec<IsoDateTime>::Write(IsoDateTime value) { return value.time.ToIsoString(); }
+
+bool JsonCodec<IsoDateTime>::Read(const Json& json, IsoDateTime& value, JsonFault& fault) {
+  std::optional<DateTime> parsed = DateTime::ParseIso(json.AsText());
+  if (!parsed) return fault.Expected("a date");
+  value.time = *parsed;
   return true;
 }
 

@@ -60,6 +60,9 @@ class DateTime {
   std::string ToString() const;
   // ISO 8601 with the Clock port's present offset from universal time, such as "2025-03-10T12:00:00+08:00".
   std::string ToIsoString() const;
+  // Reads that form back as the same moment in the present local time. Without an offset, or with "Z", the time is
+  // taken as written, or as universal time.
+  static std::optional<DateTime> ParseIso(std::string_view text);
   // Fills in yyyy, yy, MM, dd, HH, mm and ss; everything else is copied.
   std::string Format(std::string_view pattern) const;
 
@@ -105,6 +108,18 @@ template <>
 struct JsonCodec<DateTime> {
   static Json Write(DateTime value);
   static bool Read(const Json& json, DateTime& value, JsonFault& fault);
+};
+
+// A time that is saved with its offset from universal time, so that it stays the same moment when the device moves to
+// another time zone.
+struct IsoDateTime {
+  DateTime time;
+};
+
+template <>
+struct JsonCodec<IsoDateTime> {
+  static Json Write(IsoDateTime value);
+  static bool Read(const Json& json, IsoDateTime& value, JsonFault& fault);
 };
 
 }  // namespace popcove

@@ -80,13 +80,13 @@ void GDataIslandDefense::readData() {
 }
 
 void GDataIslandDefense::saveData() {
-  data.offlineTime = DateTime::Now();
+  data.offlineTime = IsoDateTime{DateTime::Now()};
   Prefs::SetString(KEY_GDATADEFENSE, DumpJson(data));
 }
 
 void GDataIslandDefense::check() {
   std::erase_if(records, [](const IslandDefenseRecord& record) { return record.isRead; });
-  PlayRaids(RaidTimes(*data.offlineTime, DateTime::Now()));
+  PlayRaids(RaidTimes(data.offlineTime->time, DateTime::Now()));
   // Saved together with the losses, or a crash would bring the same raids again.
   saveData();
 }

@@ -21,7 +21,7 @@ struct IslandDefenseRecord {
 };
 
 struct IslandDefenseData {
-  std::optional<DateTime> offlineTime;  // the raids up to then have been played
+  std::optional<IsoDateTime> offlineTime;  // the raids up to then have been played
   JSON_FIELDS(offlineTime)
 };
 

@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "engine/base/record.h"
+#include "engine/ports/clock.h"
 
 namespace popcove {
 namespace {
@@ -44,6 +45,31 @@ TEST(DateTime, RefusesWhatIsNoDate) {
     EXPECT_FALSE(DateTime::Parse(text)) << text;
   }
   EXPECT_FALSE(ParseJson<DateTime>("12"));
+}
+
+TEST(DateTime, ReadsIsoTimesBackAsTheSameMomentInThePresentZone) {
+  struct EightHoursAhead final : Clock {
+    DateTime Now() const override { return DateTime(2025, 3, 10, 12); }
+    TimeSpan RunTime() const override { return {}; }
+    TimeSpan UtcOffset() const override { return TimeSpan::Hours(8); }
+  } clock;
+  Clock* const plugged = pluggedPort<Clock>;
+  Plug<Clock>(&clock);
+
+  const DateTime time(2025, 3, 4, 17, 5, 9);
+  EXPECT_EQ(time.ToIsoString(), "2025-03-04T17:05:09+08:00");
+  for (const char* text : {"2025-03-04T17:05:09+08:00", "2025-03-04T10:35:09+01:30", "2025-03-04T04:05:09-05:00",
+                           "2025-03-04T09:05:09Z", "2025-03-04T17:05:09"}) {
+    EXPECT_EQ(DateTime::ParseIso(text), time) << text;
+  }
+  for (const char* text : {"2025-03-04T17:05:09+8:00", "2025-03-04T17:05:09+08", "2025-03-04T17:05:09+24:00",
+                           "2025-03-04 17:05:09+08:00", "2025-03-04"}) {
+    EXPECT_FALSE(DateTime::ParseIso(text)) << text;
+  }
+  EXPECT_EQ(DumpJson(IsoDateTime{time}), R"("2025-03-04T17:05:09+08:00")");
+  EXPECT_EQ(ParseJson<IsoDateTime>(R"("2025-03-04T09:05:09+00:00")")->time, time);
+  EXPECT_FALSE(ParseJson<IsoDateTime>("12"));
+  Plug<Clock>(plugged);
 }
 
 TEST(DateTime, StopsAtTheEndsInsteadOfOverflowing) {

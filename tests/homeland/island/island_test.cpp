@@ -184,6 +184,18 @@ TEST(OfflineRaidsTest, TheirNumberFollowsTheAbsence) {
   }
 }
 
+TEST_F(IslandTest, TheTimeAwayIsKeptAsAMomentWithItsOffsetFromUniversalTime) {
+  // Two hours ago, written in a zone four hours behind this one.
+  Prefs::SetString(GDataIslandDefense::KEY_GDATADEFENSE, R"({"offlineTime":"2025-03-10T06:00:00-04:00"})");
+  Gold(1000);
+  OpenIsland();
+  // Six hours, had the offset been ignored, would have brought eight.
+  const std::size_t raids = GDataIslandDefense::ins().readRecords().size();
+  EXPECT_GE(raids, 1u);
+  EXPECT_LE(raids, 3u);
+  EXPECT_EQ(Prefs::GetString(GDataIslandDefense::KEY_GDATADEFENSE), R"({"offlineTime":"2025-03-10T12:00:00+00:00"})");
+}
+
 TEST_F(IslandTest, ShieldsGoFirstAndThePoorAreNotRobbed) {
   Gold(99);
   DB::User_->changeItem(MyItemType::Shield, 3);
