@@ -1,4 +1,6 @@
 // The gift packs: their conditions and prices, their store, and which one is offered when.
+#include <regex>
+
 #include "core/scenes/configurer.h"
 #include "core/scenes/global.h"
 #include "data/config/data_cfg.h"
@@ -129,6 +131,8 @@ TEST_F(GiftsTest, AGiftFirstPopsUpThenBecomesAButtonAndOnlyTwoButtonsAreChosen) 
   EXPECT_TRUE(offers.popGifts.empty());
   EXPECT_NEAR(DBGift::ins().FindGiftDataById(9)->SecondsLeft(), 2 * 3600, 1)
       << "the offer starts when it first qualifies";
+  const std::string& end = DBGift::ins().FindGiftDataById(9)->timer;
+  EXPECT_TRUE(std::regex_match(end, std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d)"))) << end;
 
   offers.refresh(true);
   EXPECT_EQ(Ids(offers.popGifts), std::vector<int>{5});

@@ -44,7 +44,7 @@ void DBGift::saveData() const { Prefs::SetString(KEY, DumpJson(data)); }
 
 GiftData& DBGift::Renew(GiftData& record, const cf_gift& cfg) const {
   DateTime now = DateTime::Now();
-  record = {.id = cfg.id, .day = now.DayNumber(), .timer = ToJson(now.AddHours(cfg.continueTime)).AsText()};
+  record = {.id = cfg.id, .day = now.DayNumber(), .timer = now.AddHours(cfg.continueTime).ToIsoString()};
   saveData();
   return record;
 }
