@@ -112,7 +112,6 @@ void TurntableDialog::_luckDraw(bool isAds) {
 }
 
 void TurntableDialog::OnStopped() {
-  TurntableMng::ins().Use();
   GlobalMaster::LogEventTrack(
       "LuckyWheel_Reward",
       {{"LuckyType", isAds_ ? "Ads" : "Free"}, {"LuckyNum", isAds_ ? 2 : 1}, {"LuckyItem", cfgs[drawn_].reward}});
@@ -121,7 +120,10 @@ void TurntableDialog::OnStopped() {
   Tweens::Punch(sector->Self(), {-0.2f, -0.2f}, kPunchTime, 12, 0.5f).OnComplete({this, &TurntableDialog::ShowPrize});
 }
 
+// The spin is spent in the frame in which the reward display takes on the prize, so that a game ended in between
+// loses neither.
 void TurntableDialog::ShowPrize() {
+  TurntableMng::ins().Use();
   closeBtn->Self().Active(true);
   ordinaryBtn->Interactable(true);
   _refresh();
