@@ -143,7 +143,8 @@ Routine DailyBonusDialog::flyGotItems() {
     line->Self().Active(true);
     if (opened) line->Self().Position(opened->getFlyPos());
     line->Self().LocalScale(0.2f);
-    line->move(kLineFlight, flyInPos->Position() + Vec2{x, 0}, 1);
+    // Spaced in the popup's own units: the world's are far larger, and would put all but a middle line off screen.
+    line->move(kLineFlight, flyInPos->LocalToWorld({x, 0}), 1);
     x += kLineSpacing;
     co_await Seconds(kLineFlight);
   }
