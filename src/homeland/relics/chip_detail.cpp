@@ -148,6 +148,11 @@ void AncientChipDetail::SetAction(std::string label, Action action) {
 
 void AncientChipDetail::GetMore() {
   close();
+  // A player who has never been led into the relics first learns what they are; the picture then leads to a level.
+  if (!OldDataManager::GetFirstEnterAncient()) {
+    GUIManager::addPopByName<TutorialRelic>("Prefabs/Tutorial/TutorialPanel_Relic");
+    return;
+  }
   if (MainSceneBottom::ins) MainSceneBottom::ins->homeButton->OnBottomButtonClick();
   AfterOnThisScreen(kPageTurnTime, OfferBestLevel);
 }
