@@ -5,6 +5,7 @@
 #include "meta/wheel/turntable.h"
 #include "meta/wheel/turntable_dialog.h"
 #include "support/play_test.h"
+#include "ui/level/menu_manager.h"
 #include "ui/popup/gui_manager.h"
 
 namespace popcove {
@@ -75,6 +76,15 @@ TEST_F(WheelTest, SpinsRefillOnANewDayButNotWhenTheClockGoesBack) {
   EXPECT_EQ(TurntableMng::ins().GetNum(), 0);
   DB::Other_->TurntableTime("not a date");
   EXPECT_EQ(TurntableMng::ins().GetNum(), 3);
+}
+
+TEST_F(WheelTest, WithoutItsTableTheWheelIsNotOfferedAndTheOffersGoOnToFreeGold) {
+  Play(kLaunch);
+  Play("launch main\nwait 2\nexpect buttons \"Spin\"");
+  TurntableMng::ins().cfgs.clear();
+  EXPECT_FALSE(TurntableDialog::CanShow());
+  MenuManager::WhenShopOrGoldPigClose(ShopOpenType::BuyLife);
+  Play("wait 1\nexpect popups [\"FreeGoldDialog\"]");
 }
 
 TEST_F(WheelTest, ASkippedVideoLeavesTheSpinToBeHad) {

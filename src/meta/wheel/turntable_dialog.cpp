@@ -42,8 +42,10 @@ void TurntableItem::Init(const TurntableData& row) {
   icon->Picture("ItemIcon/" + row.iconN);
 }
 
+// Without its table the wheel has nothing to pay, and is not offered.
 bool TurntableDialog::CanShow() {
-  return TurntableMng::ins().GetNum() != 0 && DB::Other_->MaxLevel() > TurntableMng::ins().Get().nTurntableCondition;
+  return !TurntableMng::ins().cfgs.empty() && TurntableMng::ins().GetNum() != 0 &&
+         DB::Other_->MaxLevel() > TurntableMng::ins().Get().nTurntableCondition;
 }
 
 void TurntableDialog::setup() {
