@@ -98,8 +98,9 @@ void TutorialRoundMask::ClickRound() {
   if (std::exchange(clicked_, true)) return;
   if (targetButton) targetButton->onClick.Raise();
   Self().Destroy();
-  if (Global::gTutorialMgr) Global::gTutorialMgr->FinishCurrentTutorial();
+  // Freed first: a next step that is a spotlight again has to hold the shots once more.
   mainscript::StopControl = false;
+  if (Global::gTutorialMgr) Global::gTutorialMgr->FinishCurrentTutorial();
 }
 
 void TutorialRoundMask::AnimEvent(const std::string& event) {

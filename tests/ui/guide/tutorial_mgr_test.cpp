@@ -110,6 +110,19 @@ TEST_F(LevelTutorialTest, TheSpotlightsTapWorksTheButtonRunsTheNextStepAndFreesT
   Play("expect texts \"Well done\"");
 }
 
+TEST_F(LevelTutorialTest, ASpotlightAfterASpotlightHoldsTheShotsUntilItsOwnTap) {
+  Target(*Object::Find("CanvasMoves"), "Button");
+  Run({Step("finger_round", kTip, "Button"), Step("finger_round", kPraise, "Button")});
+  Play("tap Circle\nwait 1\nexpect texts \"Well done\"");
+  EXPECT_TRUE(Object::FindOfType<TutorialRoundMask>());
+  EXPECT_TRUE(mainscript::StopControl);
+  Play("tap Circle\nwait 1");
+  EXPECT_EQ(taps, 2);
+  EXPECT_FALSE(Object::FindOfType<TutorialRoundMask>());
+  EXPECT_FALSE(mainscript::StopControl);
+  EXPECT_TRUE(GateOpen());
+}
+
 TEST_F(LevelTutorialTest, TheRocketsSpotlightFitsTheMeterAndFillsIt) {
   Object& rocket = *Object::Find("ButtonRocket");
   GUIManager::AddGuideCanvasRoundMask(0, 150, rocket);
