@@ -34,12 +34,14 @@ void BuildDialogBubble(Object& root) {
   bubble.tail.Anchor(kit::kBottomLeft).At({90, 0});
   dialog.rightImage =
       kit::Picture(bubble, "Portrait", {-kBubbleSize.x / 2 - 20, -kBubbleSize.y / 2 - 40}, "", kPortraitSide).Hidden();
-  // Anywhere on the screen moves the dialog on, not only the bubble.
-  auto next = kit::Group(bubble, "Next", {}, {3000, 4000});
+  // Anywhere on the screen moves the dialog on, not only the bubble. Both show only while a dialog runs: a hand's tip
+  // in the bubble has nothing to move on or skip.
+  auto next = kit::Group(bubble, "Next", {}, {3000, 4000}).Hidden();
   dialog.nextButton = kit::Tappable(next);
   auto skip =
       kit::Button(bubble, "Skip", {kBubbleSize.x / 2 - 70, kBubbleSize.y / 2 + 30}, kit::kGrey, "Skip", {120, 56});
   skip->onClick.Add({&dialog, &DialogView::FinishDialog});
+  dialog.skipButton = skip.Hidden();
   bubble.Hidden();
 }
 

@@ -18,6 +18,7 @@ void DialogView::ShowDialog(int blockId, Action action) {
   StopAllRoutines();
   callback = std::move(action);
   if (nextButton) nextButton->Active(true);
+  if (skipButton) skipButton->Active(true);
   std::vector<DialogData> rows;
   for (const DialogData& row : Global::lsDialogData) {
     if (row.blockid == blockId) rows.push_back(row);
@@ -66,6 +67,7 @@ void DialogView::FinishDialog() {
 
 void DialogView::Finish() {
   if (nextButton) nextButton->Active(false);
+  if (skipButton) skipButton->Active(false);
   // Taken out first: the action may well start the next dialog on this very bubble.
   Action done = std::exchange(callback, {});
   done();

@@ -22,6 +22,7 @@ class DialogView final : public Component {
   Ref<Image> rightImage;
   Ref<Label> textContent;
   Ref<Button> nextButton;
+  Ref<Button> skipButton;  // shown with `nextButton`
 
   void ShowDialog(int blockId, Action action);
   void ClickNext();

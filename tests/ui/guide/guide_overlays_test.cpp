@@ -56,6 +56,7 @@ TEST_F(GuideOverlaysTest, ALaterHandStepChangesTheOneMaskInPlace) {
   EXPECT_EQ(Mask(), mask.Get());
   EXPECT_EQ(Tip("Image"), "(hidden)") << "a lower tip hides the upper box";
   EXPECT_EQ(Tip("ImageDialog"), "Below the hand.");
+  Play("not tap Skip");  // a tip has nothing to skip
   EXPECT_EQ(MaskPart("Bubble_hand_ani")->Position(), Node("Bottom/Other").Position());
   EXPECT_NEAR(mask->Get<Image>()->Tint().a, 180.0f / 255, 1e-4);
 
