@@ -42,30 +42,27 @@ void DailyFailGetGold::InitState() {
   if (GTimeCycle::ins().getEverydayState(kRefilledToday)) {
     GTimeCycle::ins().setEverydayState(kRefilledToday);
     receivedTimes(Global::pConfigurer->nGetFreeAdGoldTimes);
-    isCountdown = false;
-    nextTimeText->Self().Active(false);
-    getGoldTextObj->Active(true);
-    adButton->Interactable(true);
-    if (bInshop) {
-      imageButton->Active(true);
-      nextTimeText->Self().Parent()->Active(false);
-    }
+    ShowCountdown(false);
   }
   getCountText->Text(std::to_string(receivedTimes()));
 }
 
 int DailyFailGetGold::CheckGetCount(int n) {
   if (n > 0) return n;
-  isCountdown = true;
-  nextTimeText->Self().Active(true);
-  getGoldTextObj->Active(false);
-  adButton->Interactable(false);
-  if (bInshop) {
-    imageButton->Active(false);
-    nextTimeText->Self().Parent()->Active(true);
-  }
+  ShowCountdown(true);
   Tick();
   return 0;
+}
+
+void DailyFailGetGold::ShowCountdown(bool on) {
+  isCountdown = on;
+  nextTimeText->Self().Active(on);
+  getGoldTextObj->Active(!on);
+  adButton->Interactable(!on);
+  if (bInshop) {
+    imageButton->Active(!on);
+    nextTimeText->Self().Parent()->Active(on);
+  }
 }
 
 void DailyFailGetGold::OnAdButton() {

@@ -33,6 +33,8 @@ class DailyFailGetGold final : public Component {
   void InitState();
   // Answers n, or enters the countdown when none is left.
   int CheckGetCount(int n);
+  // Swaps the video button for the countdown to midnight, or back.
+  void ShowCountdown(bool on);
   void OnAdButton();
   void OnVideoAnswer(const std::string& answer);
   void Tick();
