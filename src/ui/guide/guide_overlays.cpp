@@ -1,8 +1,13 @@
 // What the guides draw over the screen: the dim mask with its hand, tip and speech bubble, and the nodes lifted above
 // it.
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "core/scenes/base_scene.h"
 #include "core/scenes/global.h"
 #include "core/scenes/startup_tables.h"
+#include "engine/base/immortal.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/draw/canvas.h"
@@ -78,6 +83,35 @@ void PointWithTip(Object& tNode, int dialogId, int maskValue, const char* tipIn,
   Dim(*mask, maskValue);
 }
 
+// How a node with a canvas of its own sorted before a guide lifted it, so that it gets exactly that back.
+struct OwnSorting {
+  SortingLayer layer;
+  int order;
+  bool overrideSorting;
+  bool receivesPointer;
+};
+struct LiftedNode {
+  Ref<Object> node;
+  std::optional<OwnSorting> own;
+};
+
+std::vector<LiftedNode>& LiftedNodes() { return Immortal<std::vector<LiftedNode>>(); }
+
+std::vector<LiftedNode>::iterator FindLifted(const Object& node) {
+  std::erase_if(LiftedNodes(), [](const LiftedNode& lifted) { return !lifted.node; });
+  return std::ranges::find_if(LiftedNodes(), [&node](const LiftedNode& lifted) { return lifted.node == &node; });
+}
+
+// A canvas that is being let go is switched off at once, though it goes only at the end of the frame: it no longer
+// counts, so that a step lifting the node again in that frame gives it a new one.
+Canvas* LiveCanvas(const Object& node) {
+  for (const auto& component : node.Components()) {
+    auto* canvas = dynamic_cast<Canvas*>(component.get());
+    if (canvas && canvas->Enabled()) return canvas;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 Object* GUIManager::GuideCanvas() {
@@ -112,11 +146,39 @@ void GUIManager::RemoveGuideCanvasMask() {
 }
 
 void GUIManager::AddCanvasRaycaster(Object& rectTrans, int sortLayer) {
-  if (!rectTrans.Get<Canvas>()) rectTrans.Add<Canvas>(SortingLayer::UI, sortLayer);
+  Canvas* canvas = LiveCanvas(rectTrans);
+  // Lifted twice, it keeps what it had before the first time.
+  if (FindLifted(rectTrans) == LiftedNodes().end()) {
+    LiftedNode& lifted = LiftedNodes().emplace_back(LiftedNode{&rectTrans, std::nullopt});
+    if (canvas) {
+      lifted.own = OwnSorting{canvas->Layer(), canvas->Order(), canvas->OverrideSorting(), canvas->ReceivesPointer()};
+    }
+  }
+  if (!canvas) {
+    rectTrans.Add<Canvas>(SortingLayer::UI, sortLayer);
+    return;
+  }
+  canvas->Layer(SortingLayer::UI);
+  canvas->Order(sortLayer);
+  canvas->OverrideSorting(true);
+  canvas->ReceivesPointer(true);
 }
 
 void GUIManager::RemoveCanvasRaycaster(Object& rectTrans) {
-  if (Canvas* canvas = rectTrans.Get<Canvas>()) canvas->Remove();
+  Canvas* canvas = LiveCanvas(rectTrans);
+  auto lifted = FindLifted(rectTrans);
+  const std::optional<OwnSorting> own = lifted == LiftedNodes().end() ? std::nullopt : lifted->own;
+  if (lifted != LiftedNodes().end()) LiftedNodes().erase(lifted);
+  if (!canvas) return;
+  if (!own) {
+    canvas->Enabled(false);
+    canvas->Remove();
+    return;
+  }
+  canvas->Layer(own->layer);
+  canvas->Order(own->order);
+  canvas->OverrideSorting(own->overrideSorting);
+  canvas->ReceivesPointer(own->receivesPointer);
 }
 
 Object* GUIManager::GetTransform(const Object& check, std::string_view name) {

@@ -114,7 +114,9 @@ class GUIManager final : public Component {
   // A page of the story, for block `dialogId`. `action` runs when the player has read it.
   static void AddStoryGuidePrefabs(int dialogId, const Action& action = {});
   // Gives the node a canvas of its own at that order, which lifts it above the guide's mask and lets it take taps.
+  // A node with a canvas of its own has that canvas raised instead.
   static void AddCanvasRaycaster(Object& rectTrans, int sortLayer);
+  // Lets the node down again: a canvas of its own gets back exactly the sorting it had, one the guide gave goes.
   static void RemoveCanvasRaycaster(Object& rectTrans);
   // The first direct child of that name.
   static Object* GetTransform(const Object& check, std::string_view name);

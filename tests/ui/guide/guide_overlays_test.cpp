@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/scenes/startup_tables.h"
+#include "engine/draw/canvas.h"
 #include "engine/draw/label.h"
 #include "engine/widgets/button.h"
 #include "ui/guide/dialog_view.h"
@@ -96,6 +97,41 @@ TEST_F(GuideOverlaysTest, ALiftedNodeTakesTapsThroughTheMaskUntilItIsLetDown) {
   GUIManager::RemoveGuideCanvasMask();
   Play("wait 0.1\ntap Shop\ntap Other");
   EXPECT_EQ(taps, 2);
+}
+
+TEST_F(GuideOverlaysTest, ANodeWithACanvasOfItsOwnGetsBackExactlyItsSortingWhenLetDown) {
+  Object& other = Node("Bottom/Other");
+  Canvas& own = other.Add<Canvas>(SortingLayer::Foreground, 20);
+  own.ReceivesPointer(false);
+  GUIManager::AddGuideCanvasMask(other);
+  GUIManager::AddCanvasRaycaster(other, GUIManager::kGuideNodeOrder);
+  GUIManager::AddCanvasRaycaster(other, GUIManager::kGuideNodeOrder);  // a second lift must not forget the first
+  EXPECT_EQ(own.Layer(), SortingLayer::UI);
+  EXPECT_EQ(own.Order(), GUIManager::kGuideNodeOrder);
+  Play("wait 0.1\ntap Other");
+
+  GUIManager::RemoveCanvasRaycaster(other);
+  Play("wait 0.1\nnot tap Other");
+  ASSERT_EQ(other.Get<Canvas>(), &own) << "its own canvas stays";
+  EXPECT_EQ(own.Layer(), SortingLayer::Foreground);
+  EXPECT_EQ(own.Order(), 20);
+  EXPECT_TRUE(own.OverrideSorting());
+  EXPECT_FALSE(own.ReceivesPointer());
+}
+
+TEST_F(GuideOverlaysTest, ANodeLetDownAndLiftedAgainInOneFrameStaysLifted) {
+  Object& shop = Node("Bottom/Shop");
+  GUIManager::AddGuideCanvasMask(shop);
+  GUIManager::AddCanvasRaycaster(shop, GUIManager::kGuideNodeOrder);
+  Play("wait 0.1");
+  GUIManager::RemoveCanvasRaycaster(shop);
+  GUIManager::AddCanvasRaycaster(shop, GUIManager::kGuideNodeOrder);
+  Play("wait 0.1\ntap Shop");
+  ASSERT_TRUE(shop.Get<Canvas>());
+  EXPECT_EQ(shop.Get<Canvas>()->Order(), GUIManager::kGuideNodeOrder);
+  GUIManager::RemoveCanvasRaycaster(shop);
+  Play("wait 0.1");
+  EXPECT_FALSE(shop.Get<Canvas>()) << "a canvas the guide gave goes again";
 }
 
 TEST_F(GuideOverlaysTest, TheDialogTypesLettersNotBytesAndATapCompletesTheLineTheNextMovesOn) {
