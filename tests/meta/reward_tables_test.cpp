@@ -16,7 +16,7 @@ using RewardTablesTest = EmptyScreenTest;
 
 TEST_F(RewardTablesTest, TheWheelHasOneSectorForEachOfItsEightPlaces) {
   std::vector<int> ids;
-  for (const TurntableData& row : TurntableMng::ins().cfgs) ids.push_back(row.id);
+  for (const TurntableData& row : Global::pTurntable->cfgs) ids.push_back(row.id);
   EXPECT_EQ(ids, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
 }
 

@@ -1,9 +1,11 @@
 #include <cmath>
 
+#include "core/scenes/global.h"
 #include "data/records/db.h"
 #include "engine/scene/object.h"
 #include "meta/wheel/turntable.h"
 #include "meta/wheel/turntable_dialog.h"
+#include "meta/wheel/turntable_mng.h"
 #include "support/play_test.h"
 #include "ui/level/menu_manager.h"
 #include "ui/popup/gui_manager.h"
@@ -68,20 +70,20 @@ TEST_F(WheelTest, ADayHasItsFreeSpinThenVideoSpinsAndEachPaysTheSectorUnderThePo
 TEST_F(WheelTest, SpinsRefillOnANewDayButNotWhenTheClockGoesBack) {
   Play(kLaunch);
   Play("set Other.turntableNum 1\nset Other.turntableTime \"2025/03/10 00:00:00\"\nlaunch main\nwait 1");
-  EXPECT_EQ(TurntableMng::ins().GetNum(), 1);
+  EXPECT_EQ(Global::pTurntable->GetNum(), 1);
   Play("pause 86400");
-  EXPECT_EQ(TurntableMng::ins().GetNum(), 3);
+  EXPECT_EQ(Global::pTurntable->GetNum(), 3);
   DB::Other_->TurntableNum(0);
   DB::Other_->TurntableTime("2025/03/14 00:00:00");
-  EXPECT_EQ(TurntableMng::ins().GetNum(), 0);
+  EXPECT_EQ(Global::pTurntable->GetNum(), 0);
   DB::Other_->TurntableTime("not a date");
-  EXPECT_EQ(TurntableMng::ins().GetNum(), 3);
+  EXPECT_EQ(Global::pTurntable->GetNum(), 3);
 }
 
 TEST_F(WheelTest, WithoutItsTableTheWheelIsNotOfferedAndTheOffersGoOnToFreeGold) {
   Play(kLaunch);
   Play("launch main\nwait 2\nexpect buttons \"Spin\"");
-  TurntableMng::ins().cfgs.clear();
+  Global::pTurntable->cfgs.clear();
   EXPECT_FALSE(TurntableDialog::CanShow());
   MenuManager::WhenShopOrGoldPigClose(ShopOpenType::BuyLife);
   Play("wait 1\nexpect popups [\"FreeGoldDialog\"]");

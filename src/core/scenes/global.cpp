@@ -5,6 +5,7 @@
 #include "core/scenes/startup_tables.h"
 #include "gameplay/level/goal.h"
 #include "gameplay/level/open_level.h"
+#include "meta/wheel/turntable_mng.h"
 #include "ui/guide/process_mgr.h"
 #include "ui/guide/tutorial_ancient_mgr.h"
 #include "ui/guide/tutorial_mgr.h"
@@ -23,6 +24,7 @@ std::vector<NotificationCfg> Global::lsNotifications;
 std::unique_ptr<ProcessMgr> Global::gProcessMgr = std::make_unique<ProcessMgr>();
 std::unique_ptr<TutorialMgr> Global::gTutorialMgr = std::make_unique<TutorialMgr>();
 std::unique_ptr<TutorialAncientMgr> Global::gTutorialAncientMgr = std::make_unique<TutorialAncientMgr>();
+std::unique_ptr<TurntableMng> Global::pTurntable = std::make_unique<TurntableMng>();
 
 void Global::ResetLevelTrackData() {
   LevelSteps = 0;

@@ -23,6 +23,7 @@ struct StarChest;
 class ProcessMgr;
 class TutorialAncientMgr;
 class TutorialMgr;
+class TurntableMng;
 
 // What the features share for the length of a run. None of it is saved.
 class Global {
@@ -42,6 +43,8 @@ class Global {
   static std::unique_ptr<ProcessMgr> gProcessMgr;
   static std::unique_ptr<TutorialMgr> gTutorialMgr;
   static std::unique_ptr<TutorialAncientMgr> gTutorialAncientMgr;
+  // The lucky wheel's table and the day's spins; the start-up object loads the table.
+  static std::unique_ptr<TurntableMng> pTurntable;
 
   // Counted afresh in each level
   static inline int LevelSteps = 0;  // shots

@@ -65,7 +65,7 @@ bool GlobalMaster::Init() {
   if (!LoadStartupTables() || !Lang::_init() || !DataCfg::init()) return false;
   DB::Init();
   DataManager::I().LoadData();
-  TurntableMng::ins().Init();
+  Global::pTurntable->Init();
   return true;
 }
 

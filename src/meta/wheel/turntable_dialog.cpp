@@ -44,8 +44,8 @@ void TurntableItem::Init(const TurntableData& row) {
 
 // Without its table the wheel has nothing to pay, and is not offered.
 bool TurntableDialog::CanShow() {
-  return !TurntableMng::ins().cfgs.empty() && TurntableMng::ins().GetNum() != 0 &&
-         DB::Other_->MaxLevel() > TurntableMng::ins().Get().nTurntableCondition;
+  return !Global::pTurntable->cfgs.empty() && Global::pTurntable->GetNum() != 0 &&
+         DB::Other_->MaxLevel() > Global::pTurntable->Get().nTurntableCondition;
 }
 
 void TurntableDialog::setup() {
@@ -61,7 +61,7 @@ void TurntableDialog::onBackKey() {
 
 void TurntableDialog::Show() {
   turntable->CreateLights();
-  cfgs = TurntableMng::ins().cfgs;
+  cfgs = Global::pTurntable->cfgs;
   if (items.empty() && itemCreate) {
     itemCreate->Create(true);
     for (const Ref<Object>& sector : itemCreate->objs) items.push_back(sector->Get<TurntableItem>());
@@ -73,8 +73,8 @@ void TurntableDialog::Show() {
 }
 
 void TurntableDialog::_refresh() {
-  int n = TurntableMng::ins().GetNum();
-  bool free = TurntableMng::ins().JudgeFree(n);
+  int n = Global::pTurntable->GetNum();
+  bool free = Global::pTurntable->JudgeFree(n);
   adBtn->Self().Active(n != 0 && !free);
   ordinaryBtn->Self().Active(n != 0 && free);
   if (n > 0) return;
@@ -125,7 +125,7 @@ void TurntableDialog::OnStopped() {
 // The spin is spent in the frame in which the reward display takes on the prize, so that a game ended in between
 // loses neither.
 void TurntableDialog::ShowPrize() {
-  TurntableMng::ins().Use();
+  Global::pTurntable->Use();
   closeBtn->Self().Active(true);
   ordinaryBtn->Interactable(true);
   _refresh();
@@ -144,7 +144,7 @@ void TurntableTimer::Start() {
     Global::pConfigurer = std::make_unique<Configurer>();
     LoadTable("Json/Configurer", *Global::pConfigurer);
   }
-  if (TurntableMng::ins().GetNum() < 1) Self().Active(false);
+  if (Global::pTurntable->GetNum() < 1) Self().Active(false);
 }
 
 }  // namespace popcove

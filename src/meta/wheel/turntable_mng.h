@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "core/timing/singleton.h"
 #include "engine/base/record.h"
 
 namespace popcove {
@@ -20,8 +19,9 @@ struct TurntableData {
   JSON_FIELDS(id, iconN, reward, weight)
 };
 
-// Holds the wheel table and counts the spins left today: the free ones first, then those paid by a video.
-class TurntableMng : public GSingleton<TurntableMng> {
+// Holds the wheel table and counts the spins left today: the free ones first, then those paid by a video. The one
+// instance is Global::pTurntable.
+class TurntableMng {
  public:
   // Start-up loads the table once the player's records are read.
   void Init();
