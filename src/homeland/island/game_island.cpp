@@ -26,9 +26,14 @@ void GameIsland::initCheck() {
   ins = this;
   DBIsland::ins().onIslandUpgrade.Add({this, &GameIsland::onIslandUpgrade});
   DBIsland::ins().islandCheckUpgrade();
+  // An island may have been completed while no island page was there to see it: the last upgrade's check runs 3 s
+  // later, by which time the player may have gone to the slot machine, or the game may have been killed.
+  onIslandUpgrade(0);
 }
 
-void GameIsland::onIslandUpgrade(int) { PopIslandUpgrade::show(DBIsland::ins().getNewestIslandData()); }
+void GameIsland::onIslandUpgrade(int) {
+  if (DBIsland::ins().TakeCelebration()) PopIslandUpgrade::show(DBIsland::ins().getNewestIslandData());
+}
 
 void GameIsland::LeaveForSlotMachine() {
   constexpr float kFadeTime = 0.3f;

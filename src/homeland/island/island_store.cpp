@@ -109,7 +109,11 @@ std::shared_ptr<IslandData> DBIsland::addNewIslandData(int islandId) {
 void DBIsland::islandCheckUpgrade() {
   std::shared_ptr<IslandData> island = getNewestIslandData();
   if (!island || island->islandId >= DataManagerIsland::islandMax() || !IsComplete(*island)) return;
-  if (!addNewIslandData(island->islandId + 1)) return;
+  const bool wasDue = std::exchange(celebrationDue, true);
+  if (!addNewIslandData(island->islandId + 1)) {
+    celebrationDue = wasDue;
+    return;
+  }
   // Paid in the frame that saves the new island, so it cannot be lost, whatever becomes of the popup.
   if (const cf_hmld_island* completed = DataManagerIsland::getIslandCfg(island->islandId))
     data.userData->changeItem(ItemType::Coin, completed->reward, true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "core/timing/singleton.h"
 #include "homeland/island/island_data.h"
@@ -30,6 +31,8 @@ class DBIsland final : public GSingleton<DBIsland> {
   std::shared_ptr<IslandData> addNewIslandData(int islandId);
   // Once all that stands on the newest island is at its top level, pays its reward and adds the next.
   void islandCheckUpgrade();
+  // Whether an island completed since the last call still waits for its celebration. It is paid already.
+  bool TakeCelebration() { return std::exchange(celebrationDue, false); }
 
   // Raised with the number of a new island.
   Event<int> onIslandUpgrade;
@@ -49,6 +52,7 @@ class DBIsland final : public GSingleton<DBIsland> {
 
   IslandDBData data;
   bool changeIteming = false;  // the inventory's next notice is the echo of our own change
+  bool celebrationDue = false;
 };
 
 }  // namespace popcove
