@@ -5,6 +5,7 @@
 #include "gameplay/board/board.h"
 #include "gameplay/board/game_event.h"
 #include "support/play_test.h"
+#include "ui/guide/tutorial_mgr.h"
 
 namespace popcove {
 namespace {
@@ -60,6 +61,36 @@ TEST_F(LevelFlowTest, WithoutFreeItemsQueuedGiftsComeFirstAsTheBoosterOnes) {
   EXPECT_EQ(HandOver({}, std::nullopt), GameState::Playing);
   EXPECT_THAT(heard, ElementsAre(GameState::Playing));
   EXPECT_EQ(Global::ItemStartType, "None");
+}
+
+// A relic's bonus level is played while the map's open level waits; the tutorial of that level is not for it.
+class OpenLevelTutorialTest : public PlayTest {
+ protected:
+  static constexpr int kOpenLevel = 22;
+  static constexpr int kBonusShape = 9003;
+
+  void Enter(int bonusShape) {
+    const std::string level = std::to_string(kOpenLevel);
+    Play("set Other.maxLevel " + level + "\nset Other.openLevel " + level);
+    Global::gBonusLevelShapeId = bonusShape;
+    Play("launch game");
+    Global::gTutorialMgr->lsProcessDetails.push_back({.processDetailid = 1,
+                                                      .processid = kOpenLevel,
+                                                      .condition = "",
+                                                      .type = "Img",
+                                                      .valueStr = "TutorialPanel_Pair"});
+    Play("until status \"Playing\"\nwait 1");
+  }
+};
+
+TEST_F(OpenLevelTutorialTest, RunsInItsOwnLevel) {
+  Enter(0);
+  Play("expect popups \"TutorialPanel\"");
+}
+
+TEST_F(OpenLevelTutorialTest, DoesNotRunInABonusLevel) {
+  Enter(kBonusShape);
+  Play("not expect popups \"TutorialPanel\"");
 }
 
 }  // namespace

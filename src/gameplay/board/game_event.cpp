@@ -101,8 +101,10 @@ GameState GameEvent::HandOverFromTutorial() {
   gameStatus = GameState::Playing;
   if (!mainscript::Instance) return GameState::Playing;
   mainscript& board = *mainscript::Instance;
-  // The level's tutorial lies over the board while it plays on; an offer would only get in its way.
-  const bool tutorial = Global::gTutorialMgr && Global::gTutorialMgr->ExecuteTutorialId(board.currentLevel);
+  // The level's tutorial lies over the board while it plays on; an offer would only get in its way. A relic's bonus
+  // level is played while the map's open level waits, and that level's tutorial is not for it.
+  const bool tutorial = Global::gBonusLevelShapeId <= 0 && Global::gTutorialMgr &&
+                        Global::gTutorialMgr->ExecuteTutorialId(board.currentLevel);
   if (!tutorial && std::exchange(Global::CheckShowRemoveAdDialog, false)) RemoveAdsDialog::QueueIfDue();
   GameState next = GameState::Playing;
   if (!board.lsFreeItems && lsGameHelpType.empty()) {
