@@ -61,6 +61,7 @@ void GUIManager::OnDestroy() {
   popLayers.clear();
   autoPopLayers.clear();
   sceneAsync = nullptr;
+  pagesTurning = 0;
 }
 
 Object* GUIManager::Create(const Template& source, const Ref<Object>& root) {
@@ -100,7 +101,11 @@ BaseLayer* GUIManager::changeLayer(const std::string& className, Action closeAct
                   }};
   if (current) {
     page->Active(false);
-    LoadingMask::showAndHide(kPageFadeTime, turnPage);
+    ++pagesTurning;
+    LoadingMask::showAndHide(kPageFadeTime, turnPage, Unowned([] {
+                               --pagesTurning;
+                               PopAutoIfFree();
+                             }));
   } else {
     turnPage();
   }

@@ -198,6 +198,8 @@ class GUIManager final : public Component {
   static inline Popups popLayers;      // on screen, oldest first
   static inline Popups autoPopLayers;  // the queue; its head stays in it while it shows
   static inline std::shared_ptr<SceneLoad> sceneAsync;
+  // Pages being turned behind the loading mask. Automatic popups wait for the new page, whose guide may hold them.
+  static inline int pagesTurning = 0;
 };
 
 }  // namespace popcove

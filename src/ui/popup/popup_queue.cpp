@@ -82,7 +82,7 @@ void GUIManager::popAuto() {
 }
 
 void GUIManager::PopAutoIfFree() {
-  if (isCanAutoPop && isCanAutoPopGuide && popIsEmpty()) popAuto();
+  if (isCanAutoPop && isCanAutoPopGuide && pagesTurning == 0 && popIsEmpty()) popAuto();
 }
 
 void GUIManager::SetAutoPopState(bool on) {
