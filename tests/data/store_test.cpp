@@ -24,6 +24,26 @@ struct Garden : DBRecord {
   DBList<int> Seeds{this, "seeds"};
 };
 
+struct Seedling {
+  int height = 1;
+  std::string name = "fern";
+  JSON_FIELDS(height, name)
+};
+
+TEST(SetValueTest, SetsANamedFieldOnlyWhenTheValueFitsIt) {
+  Seedling plant;
+  IAssembleDB::SetValue(plant, "height", 4);
+  IAssembleDB::SetValue(plant, "name", "moss");
+  EXPECT_EQ(plant.height, 4);
+  EXPECT_EQ(plant.name, "moss");
+
+  IAssembleDB::SetValue(plant, "width", 9);     // no such field
+  IAssembleDB::SetValue(plant, "height", 2.5);  // would be cut to 2
+  IAssembleDB::SetValue(plant, "name", 7);      // of another kind
+  EXPECT_EQ(plant.height, 4);
+  EXPECT_EQ(plant.name, "moss");
+}
+
 class StoreTest : public EngineTest {
  protected:
   DataManager& manager = DataManager::I();

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -41,6 +43,10 @@ class IAssembleDB {
   void ReadValue(const std::string& key);
   // Integers, floats and texts as they are, flags as 1 or 0, and all else as JSON text.
   static void WriteLocalDataOne(const std::string& fullKey, const Json& value);
+  // Sets the listed field of that name on any object, when the value fits it without losing anything. An object
+  // without such a field, or whose field is of another kind, is left as it is.
+  template <class Object, class Value>
+  static void SetValue(Object& object, std::string_view fieldName, const Value& value);
 
   // The whole record
 
@@ -96,6 +102,17 @@ class IAssembleDB {
   RoutineHandle _curCoroutine;
   int stops_ = 0;  // tells the answer to an abandoned request from that to the current one
 };
+
+template <class Object, class Value>
+void IAssembleDB::SetValue(Object& object, std::string_view fieldName, const Value& value) {
+  object.VisitFields([&](std::string_view name, auto& field) {
+    using Field = std::remove_cvref_t<decltype(field)>;
+    // Braces refuse a narrowing, such as 2.5 into a whole number.
+    if constexpr (requires { field = Field{value}; }) {
+      if (name == fieldName) field = Field{value};
+    }
+  });
+}
 
 template <class T>
 class AssembleDB final : public IAssembleDB {
