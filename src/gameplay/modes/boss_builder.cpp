@@ -173,6 +173,6 @@ Routine creatorBossBall::EndBonusLevel() {
   ShowBonusReward();
 }
 
-void creatorBossBall::ShowBonusReward() { GUIManager::addPop<WinPanelBonus>(); }
+void creatorBossBall::ShowBonusReward() { GUIManager::addPopByName<WinPanelBonus>("Prefabs/WinPanelBonus"); }
 
 }  // namespace popcove
