@@ -1,8 +1,12 @@
 // Whole levels, played by the bot.
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+
+#include "engine/scene/scenes.h"
 #include "frame_times.h"
 #include "gameplay/board/game_event.h"
+#include "gameplay/level/open_level.h"
 #include "playtest/driver.h"
 
 namespace popcove {
@@ -51,8 +55,55 @@ void FullBoardFrames(benchmark::State& state) {
   });
 }
 
+// Of this process, in megabytes.
+double ResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+  }
+  return 0;
+}
+
+// Memory must stay flat while levels are played one after another, each entered as from its node. The resident
+// size is taken after each level; the first few fill caches that last the whole run.
+constexpr int kLevels = 100;
+constexpr int kWarmLevels = 10;
+
+void HundredLevels(benchmark::State& state) {
+  InOwnProcess(state, [] {
+    playtest::Driver driver;
+    driver.Run("skip-guides");
+    driver.Run(fmt::format("set Other.maxLevel {}", kLevels));
+    driver.Run("set Other.openLevel 1");
+    driver.Run("launch game");
+    std::vector<double> resident;
+    double won = 0, shots = 0;
+    for (int level = 1; level <= kLevels; ++level) {
+      if (level > 1) {
+        InitScript::SetOpenLevel(level);
+        InitScript::SetCurrentChapter(level);
+        Scenes::Load("game");
+      }
+      if (!driver.Run("until settled true").Ok()) return Figures{};
+      playtest::Answer played = driver.Run("bot");
+      if (!played.Ok() || driver.Field("level").AsNumber() != level) return Figures{};
+      won += played.values["won"].AsBool();
+      shots += played.values["shots"].AsNumber();
+      resident.push_back(ResidentMegabytes());
+    }
+    return Figures{{"levels", resident.size()},
+                   {"won", won},
+                   {"shots", shots},
+                   {"rss_mb_first", resident.front()},
+                   {"rss_mb_warm", resident[kWarmLevels - 1]},
+                   {"rss_mb_last", resident.back()},
+                   {"rss_mb_max", *std::ranges::max_element(resident)}};
+  });
+}
+
 BENCHMARK(BotPlaysALevel)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(FullBoardFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(HundredLevels)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace popcove

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <random>
 #include <thread>
+#include <utility>
 
 #include "engine/app/app.h"
 #include "engine/app/screen.h"
@@ -37,6 +38,7 @@ double SteadySeconds() {
 }
 
 void PlayWhileInFront(Window& window) {
+  static bool shownOnce = false;
   FramePacer pacer(SteadySeconds());
   while (!IsOver()) {
     std::this_thread::sleep_for(std::chrono::duration<double>(pacer.SecondsToWait(SteadySeconds())));
@@ -46,6 +48,8 @@ void PlayWhileInFront(Window& window) {
     if (!pacer.TakeDraw(SteadySeconds(), App::TargetFrameRate())) continue;
     SmoothedBodies smoothed;
     window.Draw();
+    // How long a launch takes is read off the log.
+    if (!std::exchange(shownOnce, true)) Log::Info("the first frame is on the screen");
   }
 }
 
