@@ -28,9 +28,10 @@ void BuildGameScene(Object& scene) {
   BuildSurroundings(scene, board);
   script._shotController = BuildLevelLauncher(scene);
 
-  BuildMovesDisplay(kit::Cover(menu, "CanvasMoves"), *script._shotController);
+  Object& canvasMoves = kit::Cover(menu, "CanvasMoves");
+  BuildMovesDisplay(canvasMoves, *script._shotController);
   BuildBoosters(kit::Cover(menu, "BottomPanel").Add<BottomPanel>().Self());
-  BuildLauncherControls(scene, board);
+  BuildLauncherControls(scene, board, canvasMoves);
   BuildMovesNotices(menu);
   board.CanvasScore = kit::Cover(menu, "CanvasScore");
   board.topCanvasGroup = kit::Cover(menu, "Top").Add<CanvasGroup>();

@@ -17,6 +17,7 @@ namespace {
 using namespace fx;
 
 constexpr Vec2 kMeterPosition{2.6f, -3.85f};
+constexpr Vec2 kGaugeSize{116, 116};
 constexpr Vec2 kCancelPosition{0.85f, -3.3f};
 constexpr Vec2 kFirstBoosterPosition{1.44f, -5.13f};
 constexpr int kAboveLauncher = 60;
@@ -114,7 +115,7 @@ CollectBubbles& BuildMeter(Object& scene) {
 
   Object& canvas = AddWorldCanvas(root, "Canvas", {}, kBehindBubbles);
   kit::Picture(canvas, "Shadow", {0, -70}, "board/shadow");
-  auto gauge = kit::Tappable(kit::Group(canvas, "ButtonRocket", {}, {116, 116}));
+  auto gauge = kit::Tappable(kit::Group(canvas, "ButtonRocket", {}, kGaugeSize));
   gauge->onClick.Add({&meter, &CollectBubbles::SetLanughPower});
   kit::Picture(gauge, "Back", {}, "meter/back");
   meter.liquid = kit::Picture(gauge, "Liquid", {}, "meter/fill");
@@ -148,6 +149,13 @@ void BuildMovesOffer(Object& canvas) {
   offer.adSprite = Sprite("item/video");
 }
 
+// The meter stands on the board, outside the level's canvas, where the guides' spotlights look. This mark lies over it
+// there, and fires it as the gauge does. It draws nothing and takes no taps of its own.
+void MarkMeterForGuides(Object& canvasMoves, CollectBubbles& meter) {
+  auto mark = PinToBoard(canvasMoves, "ButtonRocket", kMeterPosition).Size(kGaugeSize);
+  mark.Add<Button>().onClick.Add({&meter, &CollectBubbles::SetLanughPower});
+}
+
 }  // namespace
 
 void BuildBoosters(Object& bottomPanel) {
@@ -161,10 +169,11 @@ void BuildBoosters(Object& bottomPanel) {
   }
 }
 
-void BuildLauncherControls(Object& scene, mainscript& board) {
+void BuildLauncherControls(Object& scene, mainscript& board, Object& canvasMoves) {
   BuildSwapButton(scene);
   BuildCancelButton(scene);
   board.collectBubbles = BuildMeter(scene);
+  MarkMeterForGuides(canvasMoves, *board.collectBubbles);
 }
 
 void BuildMovesNotices(Object& canvas) {

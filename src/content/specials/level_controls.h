@@ -9,8 +9,9 @@ class mainscript;
 
 // The three boosters, in a row to the right of the launcher.
 void BuildBoosters(Object& bottomPanel);
-// What stands around the launcher: the swap button, the boosters' cancel button and the rocket meter.
-void BuildLauncherControls(Object& scene, mainscript& board);
+// What stands around the launcher: the swap button, the boosters' cancel button and the rocket meter, with the mark
+// by which the level's guides find the meter in the level's canvas.
+void BuildLauncherControls(Object& scene, mainscript& board, Object& canvasMoves);
 // The offer of extra moves and the ten-moves banner.
 void BuildMovesNotices(Object& canvas);
 

@@ -228,7 +228,7 @@ TEST_P(MainGuideNodesTest, EveryHandFindsItsNode) {
 INSTANTIATE_TEST_SUITE_P(Levels, MainGuideNodesTest, testing::ValuesIn(kLevelsWithHands));
 
 // The levels whose tutorials point at something; each is a launch of its own.
-const int kLevelTutorialsWithHands[] = {7, 9, 13};
+const int kLevelTutorialsWithHands[] = {5, 7, 9, 13};
 
 TEST_F(GuideTablesTest, EveryHandOfTheLevelsIsLookedFor) {
   for (const auto& [level, chain] : StepsByProcess(Table("TutorialData"))) {
