@@ -21,7 +21,8 @@ Answer Misuse(std::string error) { return {.error = std::move(error), .isMisuse 
 
 }  // namespace
 
-Driver::Driver(const Options& options) : seed_(options.seed), chance_(options.seed ^ kOwnChanceSalt) {
+Driver::Driver(const Options& options)
+    : dataFolder_(options.dataFolder), seed_(options.seed), chance_(options.seed ^ kOwnChanceSalt) {
   Log::Enabled(false);
   if (options.log) Log::Force();
   Random::Seed(options.seed);
@@ -86,11 +87,20 @@ void Driver::Quit() {
   App::Shutdown();
 }
 
+void Driver::Kill() {
+  if (atKill) atKill();
+  stage_ = Stage::Killed;
+}
+
 void Driver::RunFrames(std::int64_t count) {
   for (; count > 0 && stage_ == Stage::Running; --count) {
     aroundFrame ? aroundFrame(App::Frame) : App::Frame();
     if (declinesToQuit_) App::CancelQuit();
     if (App::IsQuitting()) Quit();
+    if (framesToKill_ && --*framesToKill_ <= 0 && stage_ == Stage::Running) {
+      framesToKill_.reset();
+      Kill();
+    }
   }
 }
 

@@ -32,7 +32,10 @@ class Driver {
   Stage CurrentStage() const { return stage_; }
   Answer Launch(const std::string& scene);
   void Quit();
-  void Kill() { stage_ = Stage::Killed; }
+  // An end without any shutdown; atKill runs first.
+  void Kill();
+  // Kills the game once so many more frames have run, at whatever it is doing then.
+  void KillAfterFrames(std::int64_t frames) { framesToKill_ = frames; }
   // While on, the game carries on when it asks to quit.
   void DeclineToQuit(bool on) { declinesToQuit_ = on; }
 
@@ -71,8 +74,13 @@ class Driver {
   Rng& Chance() { return chance_; }
   std::uint64_t Seed() const { return seed_; }
 
+  // Where the game keeps its save.
+  const std::string& DataFolder() const { return dataFolder_; }
+
   // When set, it is handed each frame to run. For measuring.
   std::function<void(void (*frame)())> aroundFrame;
+  // When set, it runs just before the game is killed, with the game as it was at the end of its last frame.
+  std::function<void()> atKill;
 
  private:
   Answer Dispatch(std::string_view line);
@@ -82,8 +90,10 @@ class Driver {
   platform::HeadlessAudio audio_;
   std::optional<platform::HeadlessScreen> display_;
   std::optional<platform::HeadlessServices> services_;
+  std::string dataFolder_;
   std::uint64_t seed_;
   Rng chance_;
+  std::optional<std::int64_t> framesToKill_;
   Stage stage_ = Stage::NotLaunched;
   bool declinesToQuit_ = false;
   Vec2 pointer_;

@@ -75,13 +75,29 @@ std::string StayAway(Driver& driver) {
   return fmt::format("pause {}", seconds);
 }
 
+// Ads and the store that answer well, badly or not at all, from one moment to the next.
+std::string Unsettle(Driver& driver) {
+  using platform::AdScript;
+  constexpr std::pair<AdScript, const char*> kAds[] = {
+      {AdScript::Ok, "ok"}, {AdScript::Skip, "skip"}, {AdScript::None, "none"}, {AdScript::Fail, "fail"}};
+  constexpr std::pair<PurchaseOutcome, const char*> kStore[] = {
+      {PurchaseOutcome::Confirmed, "ok"}, {PurchaseOutcome::Cancelled, "cancel"}, {PurchaseOutcome::Failed, "fail"}};
+  const auto& ads = Pick(driver, kAds);
+  const auto& store = Pick(driver, kStore);
+  driver.Services().views.ads = ads.first;
+  driver.Services().views.store = store.first;
+  // What the store refuses is logged as a failed purchase, and that is no fault of the game.
+  if (store.first != PurchaseOutcome::Confirmed) driver.ExpectError("buyResult Purchase Failed");
+  return fmt::format("ads {}, store {}", ads.second, store.second);
+}
+
 struct Habit {
   int weight;
   std::string (*act)(Driver&);
 };
 
-constexpr Habit kHabits[] = {{40, TapButton}, {8, TapAnywhere}, {8, Drag},    {20, Shoot},
-                             {6, Back},       {16, Idle},       {2, StayAway}};
+constexpr Habit kHabits[] = {{40, TapButton}, {8, TapAnywhere}, {8, Drag},     {20, Shoot},
+                             {6, Back},       {16, Idle},       {2, StayAway}, {2, Unsettle}};
 
 std::string Act(Driver& driver) {
   int total = std::accumulate(std::begin(kHabits), std::end(kHabits), 0,

@@ -1,5 +1,6 @@
 // The commands that read and write the saved game directly.
 #include "engine/base/record.h"
+#include "engine/ports/prefs_storage.h"
 #include "engine/save/prefs.h"
 #include "playtest/driver.h"
 
@@ -34,6 +35,17 @@ Answer Get(Driver& driver, Arguments arguments) {
   return Answer::With("value", running ? driver.Field(*key) : PreferenceAsJson(*key));
 }
 
+// Every key in the save as it is on the disk, with its value.
+std::optional<Json> Stored(Driver&) {
+  if (!IsPlugged<PrefsStorage>()) return std::nullopt;
+  Json::Map stored;
+  for (const auto& [key, value] : Port<PrefsStorage>().Load()) {
+    stored[key] = std::visit([](const auto& one) { return Json(one); }, value);
+  }
+  return stored;
+}
+
+const FieldEntry kStored("stored", Stored, FieldEntry::Shown::OnRequest);
 const CommandEntry kSet("set KEY JSON", Set, Nothing);
 const CommandEntry kGet("get FIELD", Get, Nothing);
 

@@ -73,6 +73,8 @@ bool Play(Driver& driver, const GameRun& run) {
     fmt::print(stderr, "> {}\n", line.command);
     Answer answer = driver.Run(line.command);
     if (!answer.values.empty()) fmt::print(stderr, "  {}\n", answer.ToJson().Dump());
+    // A kill, or a fuse that has burnt down, ends the run wherever it came.
+    if (driver.CurrentStage() == Driver::Stage::Killed) break;
     if (answer.Ok()) continue;
     passed = Fail(line.place, *answer.error);
     fmt::print(stderr, "state: {}\n", driver.Run("state").ToJson().Dump());
