@@ -61,12 +61,12 @@ void Off(const std::string& key) { State().methods.erase(key); }
 
 void Emit(const std::string& key, const Arguments& arguments) {
   EmitOnce(key, arguments);
-  WalkBackwards(State().methods, key, [&](Handler handler) {
+  WalkBackwards(State().methods, key, [&](const Handler& handler) {
     if (handler.Accepts(arguments)) handler.Call(arguments);
   });
 }
 
-void OnB(const std::string& key, Query query) { State().methodsback.try_emplace(key, std::move(query)); }
+void OnB(const std::string& key, const Query& query) { State().methodsback.try_emplace(key, query); }
 
 std::any Ask(const std::string& key, const std::any& argument) {
   auto found = State().methodsback.find(key);
@@ -91,7 +91,7 @@ void OnM(const std::string& key, Action work) { State().mfuncs[key] = std::move(
 
 void OnceM(Action work) {
   std::string key = NewKey();
-  OnM(key, Unowned([key, work] {
+  OnM(key, Unowned([key, work = std::move(work)] {
         OffM(key);
         work();
       }));

@@ -66,7 +66,7 @@ void Emit(const std::string& key, const Arguments& arguments = {});
 
 // Queries. The first function given for a key stays.
 using Query = std::function<std::any(const std::any&)>;
-void OnB(const std::string& key, Query query);
+void OnB(const std::string& key, const Query& query);
 std::any Ask(const std::string& key, const std::any& argument);
 void ReportWrongAnswer(const std::string& key);
 

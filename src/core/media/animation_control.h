@@ -40,10 +40,10 @@ class ClipNotifier : public Component {
 // For a ClipPlayer.
 class AnimationControl final : public ClipNotifier {
  public:
-  void Play(const std::string& name, Listener finished = {}) { _Play(name, Wrap::ClampForever, finished); }
-  void PlayOnce(const std::string& name, Listener finished = {}) { _Play(name, Wrap::Once, finished); }
-  void PlayLoop(const std::string& name, Listener finished = {}) { _Play(name, Wrap::Loop, finished); }
-  void _Play(const std::string& name, Wrap wrap, Listener finished);
+  void Play(const std::string& name, Listener finished = {}) { _Play(name, Wrap::ClampForever, std::move(finished)); }
+  void PlayOnce(const std::string& name, Listener finished = {}) { _Play(name, Wrap::Once, std::move(finished)); }
+  void PlayLoop(const std::string& name, Listener finished = {}) { _Play(name, Wrap::Loop, std::move(finished)); }
+  void _Play(const std::string& name, Wrap wrap, Listener finished);  // NOLINT(bugprone-reserved-identifier)
   void Stop(const std::string& name);
 
   void SetTime(const std::string& name, float time) { Player().Time(name, time); }

@@ -6,7 +6,8 @@ namespace {
 std::vector<Vec2> Sample(int segments, auto... points) {
   segments = std::max(segments, 1);
   std::vector<Vec2> line;
-  for (int i = 0; i <= segments; ++i) line.push_back(GetPoint(static_cast<float>(i) / segments, points...));
+  for (int i = 0; i <= segments; ++i)
+    line.push_back(GetPoint(static_cast<float>(i) / static_cast<float>(segments), points...));
   return line;
 }
 

@@ -14,7 +14,7 @@ void CircleObject::Create(bool sort) {
   // Counted in whole steps: summing angles would let rounding add or lose a copy.
   for (int index = 0; index < _objCount - 1; ++index) {
     int step = sort ? _objCount - index : index + 1;
-    float degrees = _fixAngle + _angle * step / _objCount;
+    float degrees = _fixAngle + _angle * static_cast<float>(step) / static_cast<float>(_objCount);
     Vec2 position = Vec2{_radius, 0}.Rotated(degrees);
     Log::Info("objPosition :({:.2f}, {:.2f})", position.x, position.y);
     Object* copy = Instantiate(cell, &Self());

@@ -29,7 +29,7 @@ Color ColorFromHex(std::string_view hex) {
     Log::Error("\"{}\" is not a colour", hex);
     return kBlack;
   }
-  return hasAlpha ? Color::Hex(value >> 8).WithAlpha((value & 255) / 255.0f) : Color::Hex(value);
+  return hasAlpha ? Color::Hex(value >> 8).WithAlpha(static_cast<float>(value & 255) / 255.0f) : Color::Hex(value);
 }
 
 std::string FormatTimer(int seconds) { return fmt::format("{:02}:{:02}", seconds % 3600 / 60, seconds % 60); }

@@ -41,9 +41,9 @@ int MMath::ConditionIndex(const std::vector<int>& conditions, int value) {
 Vec2 MMath::Lerp(const std::vector<Vec2>& vertices, float phase) {
   if (vertices.empty()) return {};
   std::size_t count = vertices.size();
-  float along = (phase - std::floor(phase)) * count;
+  float along = (phase - std::floor(phase)) * static_cast<float>(count);
   auto from = static_cast<std::size_t>(along);
-  return popcove::Lerp(vertices[from % count], vertices[(from + 1) % count], along - from);
+  return popcove::Lerp(vertices[from % count], vertices[(from + 1) % count], along - static_cast<float>(from));
 }
 
 Vec2 VectorMgr::PointRotate(Vec2 center, Vec2 point, float degrees) {

@@ -58,6 +58,7 @@ std::vector<int> Utils::getRandomIdFromStr(std::string_view srcStr, int needCoun
     weights.push_back(pair[1]);
   }
   std::vector<int> picked;
+  picked.reserve(std::max(needCount, 0));
   for (int i = 0; i < needCount; ++i) picked.push_back(ids[getWeightRandomIndex(weights)]);
   return picked;
 }

@@ -28,7 +28,7 @@ void ILevel::InitData() {
   TakeOverOlderSave();
 }
 
-void ILevel::SetLevelInfoData(const std::string& key, std::shared_ptr<LevelInfo> info) {
+void ILevel::SetLevelInfoData(const std::string& key, const std::shared_ptr<LevelInfo>& info) {
   LevelInfoData.Value()[key] = info;
   LevelInfoData.SavePart(key, ToJson(*info));
 }
@@ -38,7 +38,7 @@ std::shared_ptr<LevelInfo> Level::GetLevelInfo(int level) const {
   return stored ? stored : std::make_shared<LevelInfo>();
 }
 
-void Level::SetLevelInfo(int level, std::shared_ptr<LevelInfo> info) {
+void Level::SetLevelInfo(int level, const std::shared_ptr<LevelInfo>& info) {
   const std::string key = GetLevelKey(level);
   const bool isFirst = !LevelInfoData().Contains(key);
   const std::shared_ptr<LevelInfo> stored = GetLevelInfo(level);
@@ -52,11 +52,11 @@ void Level::SetLevelInfo(int level, std::shared_ptr<LevelInfo> info) {
   DataManagerAncient::levelCheck(level, isFirst);
   if (gain > 0) starChangeLevelId = level;
   DB::User_->changeItem(MyItemType::Star, gain);
-  SetLevelInfoData(key, std::move(info));
+  SetLevelInfoData(key, info);
 }
 
-void Level::saveData(const std::string& key, std::shared_ptr<LevelInfo> info) {
-  if (info) SetLevelInfoData(key, std::move(info));
+void Level::saveData(const std::string& key, const std::shared_ptr<LevelInfo>& info) {
+  if (info) SetLevelInfoData(key, info);
 }
 
 void Level::ResetLevelRewardInfo(int level, int gold) {

@@ -42,7 +42,7 @@ class ILevel : public DBRecord {
   ILevel() { InitData(); }
   void InitData() final;
 
-  void SetLevelInfoData(const std::string& key, std::shared_ptr<LevelInfo> info);
+  void SetLevelInfoData(const std::string& key, const std::shared_ptr<LevelInfo>& info);
 
   DBValue<LevelInfoMap> LevelInfoData{this, "levelInfoData"};
 
@@ -59,9 +59,9 @@ class Level : public ILevel {
   std::shared_ptr<LevelInfo> GetLevelInfo(int level) const;
   // Stores an entry and credits the stars it has over the stored one; the best star count is never lowered. To have
   // stars credited, pass a copy: changing the stored entry leaves nothing to compare with.
-  void SetLevelInfo(int level, std::shared_ptr<LevelInfo> info);
+  void SetLevelInfo(int level, const std::shared_ptr<LevelInfo>& info);
   void SetLevelInfo(int level, const LevelInfo& info) { SetLevelInfo(level, std::make_shared<LevelInfo>(info)); }
-  void saveData(const std::string& key, std::shared_ptr<LevelInfo> info);
+  void saveData(const std::string& key, const std::shared_ptr<LevelInfo>& info);
   // In memory only.
   void ClearLevelInfos() { LevelInfoData.Value().clear(); }
   // Makes a map element's reward collectable again, changing the player's gold by the amount.

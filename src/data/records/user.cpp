@@ -91,7 +91,7 @@ bool User::setItem(MyItemType kind, int nowValue, const Tag& tag) {
   return changeItem(kind, Saturated(std::int64_t{nowValue} - getItem(kind)), tag);
 }
 
-void User::addItems(RewardMap items, int scale, const Tag& tag) {
+void User::addItems(RewardMap items, int scale, const Tag& tag) {  // NOLINT(performance-unnecessary-value-param)
   for (auto [kind, value] : items) changeItem(kind, IsCollection(kind) ? value : SaturatedProduct(value, scale), tag);
 }
 

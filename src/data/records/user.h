@@ -58,10 +58,11 @@ class User : public IUser {
   bool changeItem(MyItemType kind, int value, const Tag& tag = {});
   int getItem(MyItemType kind) const { return Items().Get(kind); }
   bool setItem(MyItemType kind, int nowValue, const Tag& tag = {});
-  // Counts are multiplied by the scale; item ids are not.
-  void addItems(RewardMap items, int scale = 1, const Tag& tag = {});
-  // Saves a count without telling anyone.
-  void _SetItem(MyItemType kind, int count);
+  // Counts are multiplied by the scale; item ids are not. The map is a copy, so that a listener that changes the
+  // caller's map cannot change what is granted.
+  void addItems(RewardMap items, int scale = 1, const Tag& tag = {});  // NOLINT(performance-unnecessary-value-param)
+  // Saves a count without telling anyone. The leading underscore is the name that the rest of the game knows.
+  void _SetItem(MyItemType kind, int count);  // NOLINT(bugprone-reserved-identifier)
 
   void onChangeItemAdd(ItemListener listener) { onChangeItem.Add(std::move(listener)); }
   void onChangeItemRemove(const ItemListener& listener) { onChangeItem.Remove(listener); }

@@ -87,7 +87,7 @@ class IAssembleDB {
   void QueueCache();
   void DataMerge(const Json::Map& changes);
   void StoreQueue() const;
-  void _Dequeue();
+  void _Dequeue();  // NOLINT(bugprone-reserved-identifier): the name the rest of the game knows
   void OnBatchAnswered(bool ok);
 
   IDispatchServlet& _pDispatch;

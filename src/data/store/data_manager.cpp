@@ -1,5 +1,7 @@
 #include "data/store/data_manager.h"
 
+#include <fmt/core.h>
+
 #include "data/store/http_manager.h"
 #include "engine/base/immortal.h"
 #include "engine/ports/settings.h"
@@ -24,7 +26,7 @@ void DataManager::ForEachStore(void (IAssembleDB::*operation)()) {
 
 void DataManager::LoadData(Action callback) {
   Log::Info("=======LoadData this.bLogined:{0}", bLogined ? "True" : "False");
-  auto load = [this, callback, user = sUid](const Json::Map* data) {
+  auto load = [this, callback = std::move(callback), user = sUid](const Json::Map* data) {
     // What was fetched for one user must not reach the next.
     if (data && user == sUid) {
       LoadRemoteData(*data);
@@ -72,7 +74,7 @@ void DataManager::DequeueDisable() {
 
 Http::RequestId DataManager::Post(const std::string& recordName, const DataInfo& batch, Callback<bool> completion) {
   Json::Map changes;
-  for (const auto& [key, value] : batch.data) changes[recordName + "." + key] = value;
+  for (const auto& [key, value] : batch.data) changes[fmt::format("{}.{}", recordName, key)] = value;
 
   HttpRequest request = HttpManager::Post(Address());
   Authorize(request);
@@ -88,7 +90,7 @@ Http::RequestId DataManager::Post(const std::string& recordName, const DataInfo&
 void DataManager::HttpGet(Callback<const Json::Map*> completion) {
   HttpRequest request = HttpManager::Get(Address());
   Authorize(request);
-  auto onAnswer = [completion](const HttpResponse* response) {
+  auto onAnswer = [completion = std::move(completion)](const HttpResponse* response) {
     if (!response) return completion(nullptr);
     Log::Info("-----DataManager HttpGet callback:{}", response->body);
     const Json data = SuccessfulReply(*response).value_or(Json())["data"];

@@ -37,7 +37,7 @@ HttpRequest HttpManager::Request(std::string address, HttpMethod method, bool ke
 }
 
 Http::RequestId HttpManager::Send(HttpRequest request, Completion completion) {
-  auto onOutcome = [completion](const HttpResponse& response) {
+  auto onOutcome = [completion = std::move(completion)](const HttpResponse& response) {
     LogOutcome(response);
     completion(IsSuccess(response) ? &response : nullptr);
   };
