@@ -44,4 +44,7 @@ block()
   add_custom_target(sounds DEPENDS ${clips})
   add_dependencies(resources sounds)
   add_test(NAME Sound.EveryClipIsCleanEvenAndDistinct COMMAND sound_check ${clips})
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  add_test(NAME Sound.EveryNamePlayedIsMade
+           COMMAND Python3::Interpreter ${tool_dir}/played_names.py ${PROJECT_SOURCE_DIR}/src ${source_dir} ${output_dir})
 endblock()
