@@ -2,6 +2,7 @@
 
 #include "core/scenes/scene_mgr.h"
 #include "engine/anim/clip_player.h"
+#include "engine/draw/image.h"
 #include "engine/particles/particle_system.h"
 #include "support/engine_test.h"
 #include "ui/tween/fade_actions.h"
@@ -67,6 +68,7 @@ TEST_F(TweenRecipesTest, ACountIsSilentThroughItsDelayAndEndsOnItsNumber) {
 TEST_F(TweenRecipesTest, EveryFlyerReportsItsArrivalAndGoes) {
   SceneMgr::tfTopRoot = object;
   TweenMgr::BezierFlyerH(Sprite("item/gold"), 1, {0, 0}, {1, 1}, {2, 0}, 3, {-1, 1}, 1, count);
+  TweenMgr::BezierFlyerV(Sprite("item/gold"), 1, {0, 0}, {1, 1}, {2, 0}, 0, {-1, 1}, 1, count);
   TweenMgr::DisperseAndFly(Sprite("item/gold"), 1, 0.5f, 0, {0, 0}, {100, 100}, 20);
   RunSeconds(0.5);
   EXPECT_EQ(std::ranges::count_if(object.Children(), &Object::ActiveInHierarchy), 4);
@@ -164,6 +166,128 @@ TEST_F(TweenRecipesTest, AnEffectLastsAsLongAsItsLongestLivedParticles) {
   EXPECT_TRUE(effect);
   RunSeconds(0.2);
   EXPECT_FALSE(effect);
+}
+
+TEST_F(TweenRecipesTest, FadeToStartsFromItsOwnAlphaOnAGroupItAddsWhenMissing) {
+  auto& image = object.Add<Image>();
+  TweenMgr::FadeTo(image, 1, 0, 0.5f);
+  RunSeconds(0.6);
+  EXPECT_EQ(object.Get<CanvasGroup>()->Alpha(), 0);
+  object.Get<CanvasGroup>()->Alpha(0.5f);
+  TweenMgr::FadeTo(image, 0, 1, 1);
+  RunFrames(1);
+  EXPECT_LT(object.Get<CanvasGroup>()->Alpha(), 0.05f);
+  RunSeconds(1);
+  EXPECT_EQ(object.Get<CanvasGroup>()->Alpha(), 1);
+}
+
+TEST_F(TweenRecipesTest, OffsetSlidesGoOutOrComeBackAndACancelledTimerNeverCalls) {
+  TweenMgr::MoveToOff(object, {10, 20}, {0, 100}, 0.2f, count);
+  EXPECT_EQ(object.LocalPosition(), Vec2(10, 20));
+  RunFrames(12);
+  EXPECT_EQ(object.LocalPosition(), Vec2(10, 120));
+  TweenMgr::MoveByOff(object, {10, 20}, {-50, 0}, 0.2f, count);
+  EXPECT_EQ(object.LocalPosition(), Vec2(-40, 20));
+  RunFrames(12);
+  EXPECT_EQ(object.LocalPosition(), Vec2(10, 20));
+  EXPECT_EQ(calls, 2);
+  TweenMgr::DelayCall(0.5f, count).Kill();
+  TweenMgr::DelayCall(0.5f, count);
+  RunSeconds(0.6);
+  EXPECT_EQ(calls, 3);
+}
+
+TEST_F(TweenRecipesTest, AShakeSquashesAndSettlesAndARestartDropsTheEarlierEnd) {
+  auto& shake = object.Add<AT_ActionShake>();
+  shake.shakeXYZ(count);
+  for (auto [frames, scale] : {std::pair{9, 1.05f}, {6, 0.95f}, {6, 1.0f}}) {
+    RunFrames(frames);
+    EXPECT_NEAR(Scale(), scale, 0.001f);
+  }
+  EXPECT_EQ(calls, 1);
+  shake.shake(count);
+  RunFrames(5);
+  shake.shake(count);
+  RunFrames(9);
+  EXPECT_NEAR(object.LocalScale().y, 1.05f, 0.001f);
+  EXPECT_EQ(Scale(), 1);
+  RunSeconds(0.3);
+  EXPECT_EQ(calls, 2);
+}
+
+TEST_F(TweenRecipesTest, AColourFillBlendsLinearlyAndCanComeBackToTheColourItHad) {
+  auto& image = object.Add<Image>();
+  image.Tint({1, 0, 0, 1});
+  auto& fill = object.Add<ActionColorFill>();
+  fill.ColorFillByStartColor({0, 0, 1, 1});
+  RunFrames(15);
+  EXPECT_NEAR(image.Tint().r, 0.5f, 0.001f);
+  EXPECT_NEAR(image.Tint().b, 0.5f, 0.001f);
+  RunFrames(16);
+  EXPECT_EQ(image.Tint(), Color(1, 0, 0, 1));
+  Object::Create("Bare").Add<ActionColorFill>().ColorFill(kBlack);
+  RunFrames(1);
+}
+
+TEST_F(TweenRecipesTest, AFlightRestartedOnTheWayReportsOnceShrunkAtItsNewTarget) {
+  auto& flight = object.Add<ActionFly>();
+  flight.fly({100, 50}, count);
+  RunSeconds(0.5);
+  flight.fly({-100, 50}, count);
+  RunSeconds(1.05);
+  EXPECT_EQ(object.Position(), Vec2(-100, 50));
+  EXPECT_NEAR(Scale(), 0.3f, 0.001f);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(TweenRecipesTest, FloatingBobsByItsHeightAndBackForEver) {
+  object.LocalPosition({0, 10});
+  object.Add<ActionFloat>().actFloatAbs();
+  for (float y : {35, 10, 35}) {
+    RunSeconds(2);
+    EXPECT_NEAR(object.LocalPosition().y, y, 0.01f);
+  }
+}
+
+TEST_F(TweenRecipesTest, FadesThatStartOnCreationAndATimedFadeThatDestroys) {
+  Ref<Object> made = Instantiate(Template("Faded", [](Object& root) {
+    root.Add<TweenFade>();
+    root.AddChild("Shown").Add<ActionFade>().autoShow = true;
+  }));
+  CanvasGroup& shown = *made->FindChild("Shown")->Get<CanvasGroup>();
+  RunSeconds(0.31);
+  EXPECT_EQ(made->Get<CanvasGroup>()->Alpha(), 1);
+  EXPECT_LT(shown.Alpha(), 0.5f);
+  RunSeconds(1.7);
+  EXPECT_EQ(shown.Alpha(), 1);
+
+  Ref<ActionFade> fade = shown.Get<ActionFade>();
+  fade->fade2(0.5f, 0, count);
+  RunFrames(15);
+  EXPECT_NEAR(shown.Alpha(), 0.5f, 0.001f);
+  RunFrames(16);
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(fade);
+  EXPECT_TRUE(made);
+}
+
+TEST_F(TweenRecipesTest, DestroyingWhatIsAnimatedEndsItsAnimationsWithoutTheirEnds) {
+  Object& doomed = object.AddChild("Doomed", {}, {100, 100});
+  doomed.Add<ActionFly>().fly({100, 0}, count);
+  doomed.Add<AT_ActionShake>().shakeXYZ(count);
+  doomed.Add<ActionFade>().fade2(1, 0, count);
+  doomed.Add<ActionFade>().fadeHide(count);
+  ActionMove::Move(doomed, ActionMove::UP_OUT, 1, count);
+  TweenMgr::ScaleMinToMax(doomed, 0, 1, 0.5f).OnComplete(count);
+  auto& counter = doomed.Add<Image>();
+  TweenMgr::NumberTo(1, 0, 10, {&counter, [this](int) { ++calls; }});
+  SceneMgr::tfTopRoot = doomed;
+  TweenMgr::BezierFlyerH(Sprite("item/gold"), 1, {0, 0}, {1, 1}, {2, 0}, 3, {-1, 1}, 1, count);
+  doomed.Destroy();
+  RunFrames(1);
+  calls = 0;
+  RunSeconds(2);
+  EXPECT_EQ(calls, 0);
 }
 
 }  // namespace
