@@ -167,8 +167,11 @@ void GUIManager::AddCanvasRaycaster(Object& rectTrans, int sortLayer) {
 void GUIManager::RemoveCanvasRaycaster(Object& rectTrans) {
   Canvas* canvas = LiveCanvas(rectTrans);
   auto lifted = FindLifted(rectTrans);
-  const std::optional<OwnSorting> own = lifted == LiftedNodes().end() ? std::nullopt : lifted->own;
-  if (lifted != LiftedNodes().end()) LiftedNodes().erase(lifted);
+  std::optional<OwnSorting> own;
+  if (lifted != LiftedNodes().end()) {
+    own = lifted->own;
+    LiftedNodes().erase(lifted);
+  }
   if (!canvas) return;
   if (!own) {
     canvas->Enabled(false);
