@@ -48,8 +48,7 @@ struct Holdings {
   OrderedMap<std::string, int> stars;  // of each level that has a result
   OrderedMap<std::string, int> counts;
   std::vector<int> clothes, launchers, heads;
-  Json::Map relics;       // the pieces and photos of each relic
-  int relicsWaiting = 0;  // dropped and not yet shown
+  OrderedMap<std::string, int> relics;  // the count of each relic's piece or photo
   int piggyBank = 0;
 
   static Holdings Now() {
@@ -61,11 +60,16 @@ struct Holdings {
     held.clothes = DB::User_->BagClothes.Get();
     held.launchers = DB::User_->BagLaunchers.Get();
     held.heads = DB::User_->BagHeads.Get();
+    // A piece that has dropped is the player's, whether it has been shown yet or not.
     for (const auto& [key, relic] : DB::Ancient_->Datas()) {
-      held.relics[key] =
-          Json::Map{{"chips", popcove::ToJson(relic->chips)}, {"photos", popcove::ToJson(relic->photos)}};
+      for (const auto& [piece, count] : relic->chips) held.relics["piece " + piece] += count;
+      for (const auto& [photo, count] : relic->photos) held.relics["photo " + photo] += count;
     }
-    held.relicsWaiting = DB::Ancient_->CacheReward.Count();
+    for (const AncientReward& dropped : DB::Ancient_->CacheReward.Get()) {
+      const char* kind = dropped.type == MyItemType::APhoto ? "photo " : "piece ";
+      held.relics[kind + AncientData::formatKey(dropped.chipId)] += 1;
+    }
+    held.relics.RemoveIf([](const auto& entry) { return entry.second == 0; });
     held.piggyBank = DB::Other_->PigBankGold();
     return held;
   }
@@ -102,25 +106,33 @@ struct Holdings {
   Json ToJson() const {
     return Json::Map{{"stars", popcove::ToJson(stars)}, {"counts", popcove::ToJson(counts)},
                      {"clothes", Sorted(clothes)},      {"launchers", Sorted(launchers)},
-                     {"heads", Sorted(heads)},          {"relics", relics},
-                     {"relicsWaiting", relicsWaiting},  {"piggyBank", piggyBank},
-                     {"mayDropRelic", mayDropRelic}};
+                     {"heads", Sorted(heads)},          {"relics", popcove::ToJson(relics)},
+                     {"piggyBank", piggyBank},          {"mayDropRelic", mayDropRelic}};
   }
 
   bool mayDropRelic = false;
 };
 
+bool OneMore(const Json& was, const Json& now) {
+  std::int64_t more = 0;
+  for (const auto& [key, count] : now.AsMap()) {
+    std::int64_t gain = count.AsInt() - was[key].AsInt();
+    if (gain < 0) return false;
+    more += gain;
+  }
+  return more == 1 &&
+         std::ranges::all_of(was.AsMap(), [&](const auto& entry) { return now.AsMap().Contains(entry.first); });
+}
+
 // What differs, member by member; empty when the game holds what was held.
 std::string Differences(const Json& held, const Json& now) {
   std::string differences;
   for (const auto& [key, was] : held.AsMap()) {
-    if (key == "mayDropRelic" || key == "relicsWaiting" || now[key] == was) continue;
+    if (key == "mayDropRelic" || now[key] == was) continue;
+    // Storing a win that was on its way may drop one more piece.
+    if (key == "relics" && held["mayDropRelic"].AsBool() && OneMore(was, now[key])) continue;
     differences += fmt::format("{} was {}, is {}; ", key, was.Dump(), now[key].Dump());
   }
-  std::int64_t waiting = held["relicsWaiting"].AsInt();
-  std::int64_t waitingNow = now["relicsWaiting"].AsInt();
-  if (waitingNow != waiting && !(held["mayDropRelic"].AsBool() && waitingNow == waiting + 1))
-    differences += fmt::format("relicsWaiting was {}, is {}; ", waiting, waitingNow);
   return differences;
 }
 

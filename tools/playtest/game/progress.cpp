@@ -1,5 +1,6 @@
 // Saves at the stages a player passes through, and the way from wherever the game is to the map's current level.
 #include <array>
+#include <limits>
 
 #include "data/records/db.h"
 #include "engine/draw/camera.h"
@@ -72,7 +73,7 @@ const ReachableControl* Find(const std::vector<ReachableControl>& controls, auto
 
 // What a player does to get on: start the level offered, close what is in the way, else decline.
 const ReachableControl* WayPastPopups(const std::vector<ReachableControl>& controls) {
-  for (std::string_view label : {"Play", "Great!", "Claim", "Collect", "OK", "Got it", "Continue", "No"}) {
+  for (std::string_view label : {"Play", "Great!", "Claim", "Collect", "OK", "Got it", "Continue", "Quit", "No"}) {
     if (auto* control = Find(controls, [&](const auto& one) { return one.label == label; })) return control;
   }
   return Find(controls, [](const auto& one) { return one.path.ends_with("/Close") || one.path.ends_with("/Next"); });
@@ -100,17 +101,22 @@ const ReachableControl* WayToLevel(const std::vector<ReachableControl>& controls
   return Find(controls, [](const auto& one) { return one.path.ends_with("/ButtonHome"); });
 }
 
-// Scrolls the map a little towards the current level, as a finger does.
-void DragTowardsCurrentLevel(Driver& driver) {
-  std::vector<const MapNode*> nodes = CurrentNodes();
-  if (nodes.empty()) return;
-  const MapNode* node = nodes.front();
+// Scrolls the map by a quarter of the screen towards the current level, as a finger does, judging by the numbers on
+// the nodes in sight: the map's later levels lie above its earlier ones.
+void DragTowardsCurrentLevel(Driver& driver, const std::vector<ReachableControl>& controls) {
+  const int current = std::max(1, DB::Other_->OpenLevel());
+  int lowest = std::numeric_limits<int>::max();
+  for (const MapNode* node : Object::FindAllOfType<MapNode>()) {
+    const std::string path = node->Self().Path();
+    auto inSight = [&](const auto& one) { return one.path == path || one.path.starts_with(path + "/"); };
+    if (Find(controls, inSight)) lowest = std::min(lowest, node->LevelId());
+  }
   const Rect view = Camera::View();
   const Vec2 centre = view.At({0.5f, 0.5f});
-  const float most = 0.3f * (view.At({0, 1}).y - view.At({0, 0}).y);
-  const float away = std::clamp(node->Self().Position().y - centre.y, -std::abs(most), std::abs(most));
+  const float quarter = 0.25f * std::abs(view.At({0, 1}).y - view.At({0, 0}).y);
+  const float down = lowest > current ? -quarter : quarter;
   driver.Press(centre);
-  for (int step = 1; step <= kDragSteps; ++step) driver.Move(centre - Vec2{0, away * step / kDragSteps});
+  for (int step = 1; step <= kDragSteps; ++step) driver.Move(centre - Vec2{0, down * step / kDragSteps});
   driver.Release();
 }
 
@@ -118,6 +124,7 @@ Answer ReachLevel(Driver& driver, Arguments arguments) {
   if (!arguments.AtEnd()) return Answer::BadArguments();
   std::string lastDeed = "nothing";
   for (double spent = 0; spent < kLongestWay; spent += kStep) {
+    if (driver.CurrentStage() != Driver::Stage::Running) return Answer::Failure("the game has ended");
     std::vector<ReachableControl> controls = ReachableControls();
     if (IsInLevel()) {
       if (IsSettled()) return Answer::With("level", driver.Field("level"));
@@ -140,7 +147,7 @@ Answer ReachLevel(Driver& driver, Arguments arguments) {
     if (!control && !popups && Scenes::ActiveName() == "main") {
       control = WayToLevel(controls);
       if (control && control->path.ends_with("/ButtonHome") && Object::Find("MainSceneMapLayer(Clone)")) {
-        DragTowardsCurrentLevel(driver);
+        DragTowardsCurrentLevel(driver, controls);
         lastDeed = "drag the map";
         continue;
       }
