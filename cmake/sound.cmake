@@ -44,6 +44,13 @@ block()
   add_custom_target(sounds DEPENDS ${clips})
   add_dependencies(resources sounds)
   add_test(NAME Sound.EveryClipIsCleanEvenAndDistinct COMMAND sound_check ${clips})
+  # The check itself must know a copy that starts a little later, which a plain correlation takes for another sound.
+  set(late_copy ${PROJECT_BINARY_DIR}/tools/late_copy.wav)
+  add_test(NAME Sound.ACopyThatStartsLaterIsCaught
+           COMMAND sh -c "\"$0\" \"$1\" \"$2\" pad 0.012 0 && \"$3\" \"$1\" \"$2\""
+                   ${SOX} ${output_dir}/elimination2.wav ${late_copy} $<TARGET_FILE:sound_check>)
+  set_tests_properties(Sound.ACopyThatStartsLaterIsCaught PROPERTIES PASS_REGULAR_EXPRESSION
+                                                                     "FAULT: late_copy sounds like elimination2")
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
   add_test(NAME Sound.EveryNamePlayedIsMade
            COMMAND Python3::Interpreter ${tool_dir}/played_names.py ${PROJECT_SOURCE_DIR}/src ${source_dir} ${output_dir})

@@ -4,6 +4,7 @@
 #include <exception>
 #include <filesystem>
 #include <numeric>
+#include <span>
 #include <string>
 
 #include "audio.h"
@@ -20,12 +21,27 @@ constexpr double kLongestEffectSeconds = 8;
 constexpr double kSilence = 0.001;
 constexpr double kCodecNoise = 0.002;  // Vorbis errs by about this much, and differently at the two ends of a file.
 constexpr double kMostAlike = 0.9;
+// Likeness compares outlines: the mean of every few frames, which keeps the sound's shape and is quick to compare.
+constexpr int kOutlineStride = 10;
+// A copy that starts this much earlier or later is still a copy.
+constexpr double kLikenessReach = 0.05;
 
 struct Clip {
   std::string name;
   bool loops;
   Audio audio;
+  std::vector<float> outline;
 };
+
+std::vector<float> Outline(const Audio& audio) {
+  const std::size_t width = static_cast<std::size_t>(kOutlineStride) * audio.channels;
+  std::vector<float> outline(audio.samples.size() / width);
+  for (std::size_t i = 0; i < outline.size(); ++i) {
+    const auto from = audio.samples.begin() + static_cast<std::ptrdiff_t>(i * width);
+    outline[i] = static_cast<float>(std::accumulate(from, from + static_cast<std::ptrdiff_t>(width), 0.0) / width);
+  }
+  return outline;
+}
 
 // How far a sample lies from the line through the two before it. A click is a sudden, lone kink.
 double Kink(const Audio& audio, std::ptrdiff_t index) {
@@ -46,12 +62,24 @@ double SeamKink(const Audio& loop) {
   return seam / around;
 }
 
-// The correlation of two waveforms: 1 for the same sound at any volume.
+// The correlation of two outlines at the offset where they match best: 1 for the same sound at any volume, even one
+// that starts a little later.
 double Likeness(const std::vector<float>& a, const std::vector<float>& b) {
-  const auto dot = [](const std::vector<float>& x, const std::vector<float>& y) {
-    return std::inner_product(x.begin(), x.begin() + std::min(x.size(), y.size()), y.begin(), 0.0);
+  const auto dot = [](std::span<const float> x, std::span<const float> y) {
+    return std::inner_product(x.begin(), x.begin() + static_cast<std::ptrdiff_t>(std::min(x.size(), y.size())),
+                              y.begin(), 0.0);
   };
-  return std::abs(dot(a, b)) / std::sqrt(dot(a, a) * dot(b, b));
+  const double scale = std::sqrt(dot(a, a) * dot(b, b));
+  if (scale == 0) return 0;
+  const auto reach = static_cast<std::ptrdiff_t>(std::lround(kLikenessReach * kSampleRate / kOutlineStride));
+  const auto later = [&dot](std::span<const float> x, std::span<const float> y, std::size_t lag) {
+    return lag < x.size() ? std::abs(dot(x.subspan(lag), y)) : 0.0;
+  };
+  double best = 0;
+  for (std::ptrdiff_t lag = 0; lag <= reach; ++lag) {
+    best = std::max({best, later(a, b, lag), later(b, a, lag)});
+  }
+  return best / scale;
 }
 
 std::vector<std::string> Faults(const Clip& clip, const std::vector<Clip>& earlier) {
@@ -70,7 +98,7 @@ std::vector<std::string> Faults(const Clip& clip, const std::vector<Clip>& earli
     if (std::abs(audio.samples.back()) > kSilence) faults.push_back("clicks at its end");
   }
   for (const Clip& other : earlier) {
-    if (other.loops == clip.loops && Likeness(audio.samples, other.audio.samples) > kMostAlike) {
+    if (other.loops == clip.loops && Likeness(clip.outline, other.outline) > kMostAlike) {
       faults.push_back("sounds like " + other.name);
     }
   }
@@ -82,7 +110,9 @@ bool CheckClips(const std::vector<std::filesystem::path>& paths) {
   bool sound = !paths.empty();
   for (const std::filesystem::path& path : paths) {
     const bool loops = path.extension() == ".ogg";
-    const Clip clip{path.stem(), loops, Decode(path, loops ? 2 : 1)};
+    Audio audio = Decode(path, loops ? 2 : 1);
+    std::vector<float> outline = Outline(audio);
+    const Clip clip{path.stem(), loops, std::move(audio), std::move(outline)};
     std::printf("%-18s %6.2f s  peak %5.1f dB  loudness %5.1f dB\n", clip.name.c_str(), clip.audio.Seconds(),
                 Peak(clip.audio), Loudness(clip.audio));
     for (const std::string& fault : Faults(clip, clips)) {
