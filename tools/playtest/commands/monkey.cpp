@@ -37,6 +37,8 @@ std::string TapAnywhere(Driver& driver) {
 
 std::string TapButton(Driver& driver) {
   std::vector<ReachableControl> controls = ReachableControls();
+  // The developer's panel, in builds that have one, is no player's.
+  std::erase_if(controls, [](const ReachableControl& control) { return control.path.starts_with("GUIAdmin/"); });
   if (controls.empty()) return TapAnywhere(driver);
   const ReachableControl& control = Pick(driver, controls);
   driver.Tap(control.screenPoint);

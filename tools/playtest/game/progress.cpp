@@ -126,6 +126,8 @@ Answer ReachLevel(Driver& driver, Arguments arguments) {
   for (double spent = 0; spent < kLongestWay; spent += kStep) {
     if (driver.CurrentStage() != Driver::Stage::Running) return Answer::Failure("the game has ended");
     std::vector<ReachableControl> controls = ReachableControls();
+    // The developer's panel, in builds that have one, is no player's.
+    std::erase_if(controls, [](const ReachableControl& control) { return control.path.starts_with("GUIAdmin/"); });
     if (IsInLevel()) {
       if (IsSettled()) return Answer::With("level", driver.Field("level"));
       // A level's tutorial points at the one thing to press, or explains itself in a popup.
