@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <SDL_opengl.h>
+#include <malloc.h>
 
 #include "engine/draw/draw_list.h"
 #include "engine/draw/texture.h"
@@ -15,6 +16,12 @@ constexpr int kQuadIndices[] = {0, 1, 2, 0, 2, 3};
 constexpr int kIndicesPerQuad = std::size(kQuadIndices);
 // What the atlas pages decode to, so that they need no second copy.
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ABGR8888;
+// A picture gets its mipmap only once it is shown at under this share of its size: below it the mipmap comes into
+// use, and above it the mipmap would only take a quarter more memory.
+constexpr float kShrunkScale = 0.5f;
+// Decoded pictures are buffers of megabytes that live a frame or two. Above this size each is mapped on its own, so
+// that its memory goes back to the system when it is freed.
+constexpr int kLargestPooledBlock = 1 << 20;
 
 // Only the two formats we need: bytes from the network should not reach every decoder SDL has.
 SurfaceHandle Decode(std::string_view bytes) {
@@ -73,12 +80,9 @@ void AddMipmap(SDL_Renderer& renderer, SDL_Texture& texture) {
   SDL_GL_UnbindTexture(&texture);
 }
 
-TextureHandle UploadPicture(SDL_Renderer& renderer, SurfaceHandle surface, bool mipmapped) {
+TextureHandle UploadPicture(SDL_Renderer& renderer, SurfaceHandle surface) {
   TextureHandle texture = surface ? CreateTexture(renderer, surface->w, surface->h) : nullptr;
-  if (texture) {
-    SDL_UpdateTexture(texture.get(), nullptr, surface->pixels, surface->pitch);
-    if (mipmapped) AddMipmap(renderer, *texture);
-  }
+  if (texture) SDL_UpdateTexture(texture.get(), nullptr, surface->pixels, surface->pitch);
   return texture;
 }
 
@@ -103,10 +107,32 @@ void Clear(SDL_Renderer& renderer, const SDL_Rect& area, Color background) {
   SDL_RenderFillRect(&renderer, nullptr);
 }
 
+Vec2 SizeOf(SDL_Texture& texture) {
+  int width = 0, height = 0;
+  SDL_QueryTexture(&texture, nullptr, nullptr, &width, &height);
+  return {width, height};
+}
+
 }  // namespace
 
+bool IsShownShrunk(const DrawList::Batch& batch, Vec2 texels, float scale) {
+  for (std::size_t corner = 0; corner + 2 < batch.points.size(); corner += 4) {
+    for (std::size_t side : {corner, corner + 1}) {
+      const DrawList::Point& from = batch.points[side];
+      const DrawList::Point& to = batch.points[side + 1];
+      float shown = (to.position - from.position).SquaredLength();
+      float source = ((to.uv - from.uv) * texels).SquaredLength();
+      if (shown < source * scale * scale) return true;
+    }
+  }
+  return false;
+}
+
 // The decoders are set up here because doing so is not safe from two threads at once.
-SdlGraphics::SdlGraphics(Loading loading) : loading_(loading) { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
+SdlGraphics::SdlGraphics(Loading loading) : loading_(loading) {
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+  mallopt(M_MMAP_THRESHOLD, kLargestPooledBlock);
+}
 
 std::optional<Vec2> SdlGraphics::Measure(std::string_view bytes) {
   SurfaceHandle surface = Decode(bytes);
@@ -137,7 +163,7 @@ SDL_Texture* SdlGraphics::Upload(SDL_Renderer& renderer, const std::shared_ptr<T
   if (!entry.uploaded && !entry.failed) {
     if (texture->coverage.empty()) {
       if (!entry.decoding.valid()) entry.decoding = StartDecoding(*texture, std::launch::deferred);
-      entry.uploaded = UploadPicture(renderer, entry.decoding.get(), texture->mipmapped);
+      entry.uploaded = UploadPicture(renderer, entry.decoding.get());
     } else {
       entry.uploaded = CreateTexture(renderer, texture->width, texture->height);
       texture->firstChangedRow = 0;
@@ -170,6 +196,11 @@ void SdlGraphics::Draw(SDL_Renderer& renderer, const DrawList& list, const SDL_R
   for (const DrawList::Batch& batch : list.Batches()) {
     SDL_Texture* texture = Upload(renderer, batch.texture);
     if (!texture) continue;
+    Entry& entry = entries_.at(batch.texture.get());
+    if (batch.texture->mipmapped && !entry.mipmapped && IsShownShrunk(batch, SizeOf(*texture), kShrunkScale)) {
+      AddMipmap(renderer, *texture);
+      entry.mipmapped = true;
+    }
     SDL_SetTextureBlendMode(texture, batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     constexpr int kStride = sizeof(DrawList::Point);
     const DrawList::Point& first = batch.points.front();

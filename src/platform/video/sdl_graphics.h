@@ -4,12 +4,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/draw/draw_list.h"
 #include "engine/ports/graphics.h"
 #include "platform/video/sdl_handles.h"
-
-namespace popcove {
-class DrawList;
-}
 
 namespace popcove::platform {
 
@@ -37,6 +34,7 @@ class SdlGraphics final : public Graphics {
     std::weak_ptr<Texture> source;
     std::future<SurfaceHandle> decoding;
     TextureHandle uploaded;
+    bool mipmapped = false;
     bool failed = false;
   };
 
@@ -48,5 +46,9 @@ class SdlGraphics final : public Graphics {
   std::unordered_map<const Texture*, Entry> entries_;
   std::vector<int> indices_;
 };
+
+// Whether a quad of the batch shows its part of a texture of that many texels at under `scale` of its size, along
+// either side, as the quads of a rotated or squashed sprite may.
+bool IsShownShrunk(const DrawList::Batch& batch, Vec2 texels, float scale);
 
 }  // namespace popcove::platform
