@@ -169,14 +169,15 @@ def measure_window(table):
         finally:
             shutil.rmtree(data, ignore_errors=True)
 
-    bare = median_of(bares, "mean_ms")
-    level = median_of(levels, "mean_ms")
-    ratio = level / bare if level and bare else None
-    table.add("whole frame of a level / bare SDL loop", "<= 2", ratio, ratio is not None and ratio <= 2)
-    if ratio:
-        table.add(f"  level frame, mean (bot playing, drawn), median of {WINDOW_ROUNDS}", "", level, None, " ms")
-        table.add(f"  bare loop frame, mean (background + 300 sprites), median of {WINDOW_ROUNDS}", "", bare, None,
-                  " ms")
+    # The processor time of all threads, the rasterisers' among them: waiting for a core on a busy machine is no cost.
+    for figure, name in (("cpu_ms", "processor time"), ("mean_ms", "wall time")):
+        bare = median_of(bares, figure)
+        level = median_of(levels, figure)
+        ratio = level / bare if level and bare else None
+        table.add(f"whole frame of a level / bare SDL loop, {name}", "<= 2", ratio, ratio is not None and ratio <= 2)
+        if ratio:
+            table.add(f"  level (bot playing, every frame drawn), median of {WINDOW_ROUNDS}", "", level, None, " ms")
+            table.add(f"  bare loop (background + 300 sprites), median of {WINDOW_ROUNDS}", "", bare, None, " ms")
     first = launches[0]
     table.add("first frame, first launch on a new save", "<= 0.5 s", first, first is not None and first <= 0.5, " s")
     known = [seconds for seconds in launches[1:] if seconds is not None]

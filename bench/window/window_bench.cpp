@@ -3,9 +3,11 @@
 //   popcove_window_bench empty SECONDS   an empty window, for the memory that SDL and the driver take by themselves
 //   popcove_window_bench bare FRAMES     a background and 300 sprites from an atlas, drawn in one batch a frame
 //   popcove_window_bench level LEVEL     the level played to its end by the bot, every frame drawn and shown
-// Frames are not paced: each is timed from the start of its update to the end of its present.
+// Frames are not paced: each is timed from the start of its update to the end of its present, and the processor time
+// of all the process's threads is summed over them.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -33,6 +35,14 @@ double Now() {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+// Of all this process's threads, the driver's rasterisers among them.
+double CpuMilliseconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto milliseconds = [](timeval time) { return static_cast<double>(time.tv_sec) * 1e3 + time.tv_usec / 1e3; };
+  return milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
+}
+
 // Of this process, in megabytes: the most it has held.
 double PeakResidentMegabytes() {
   std::ifstream status("/proc/self/status");
@@ -42,7 +52,8 @@ double PeakResidentMegabytes() {
   return 0;
 }
 
-Json::Map Summary(std::vector<double> milliseconds) {
+// The frames' wall times, and the processor time that they took together.
+Json::Map Summary(std::vector<double> milliseconds, double cpuMilliseconds) {
   if (milliseconds.empty()) return {{"error", "no frames"}};
   double total = 0;
   for (double each : milliseconds) total += each;
@@ -51,6 +62,7 @@ Json::Map Summary(std::vector<double> milliseconds) {
           {"mean_ms", total / static_cast<double>(milliseconds.size())},
           {"median_ms", milliseconds[milliseconds.size() / 2]},
           {"p99_ms", milliseconds[(milliseconds.size() - 1) * 99 / 100]},
+          {"cpu_ms", cpuMilliseconds / static_cast<double>(milliseconds.size())},
           {"peak_rss_mb", PeakResidentMegabytes()}};
 }
 
@@ -134,6 +146,7 @@ int BareLoop(const std::string& resources, int frames) {
 
   std::vector<double> milliseconds;
   std::vector<SDL_Vertex> vertices;
+  double cpuStart = CpuMilliseconds();
   for (int frame = 0; frame < frames; ++frame) {
     double start = Now();
     for (SDL_Event event; SDL_PollEvent(&event);) {
@@ -151,7 +164,7 @@ int BareLoop(const std::string& resources, int frames) {
     SDL_RenderPresent(renderer);
     milliseconds.push_back(Now() - start);
   }
-  fmt::print("{}\n", Json(Summary(std::move(milliseconds))).Dump());
+  fmt::print("{}\n", Json(Summary(std::move(milliseconds), CpuMilliseconds() - cpuStart)).Dump());
   return 0;
 }
 
@@ -168,18 +181,22 @@ int PlayedLevel(int level) {
   if (!driver.Run("launch game").Ok()) return Fail("the level did not start");
   driver.Run("until settled true");
 
+  // The bot's thinking between frames is no part of the game's cost.
   std::vector<double> milliseconds;
+  double cpu = 0;
   driver.aroundFrame = [&](void (*frame)()) {
     double start = Now();
+    double cpuStart = CpuMilliseconds();
     window->PumpEvents();
     frame();
     window->Draw();
     milliseconds.push_back(Now() - start);
+    cpu += CpuMilliseconds() - cpuStart;
   };
   playtest::Answer played = driver.Run("bot");
   driver.aroundFrame = nullptr;
   if (!played.Ok()) return Fail(*played.error);
-  Json::Map figures = Summary(std::move(milliseconds));
+  Json::Map figures = Summary(std::move(milliseconds), cpu);
   figures["won"] = played.ToJson()["won"];
   fmt::print("{}\n", Json(figures).Dump());
   driver.Run("kill");
