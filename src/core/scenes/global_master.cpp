@@ -18,6 +18,7 @@
 #include "engine/app/input.h"
 #include "engine/base/date_time.h"
 #include "engine/ports/device.h"
+#include "engine/save/prefs.h"
 #include "engine/scene/object.h"
 #include "gameplay/level/unfinished_win.h"
 #include "meta/wheel/turntable_mng.h"
@@ -85,7 +86,8 @@ void GlobalMaster::UserSet() {
   Port<ProductAnalytics>().EnableAutoTrack();
   OpenNum = SaturatedSum(DB::Other_->OpenNum(), 1);
   DB::Other_->OpenNum(OpenNum);
-  if (OpenNum == 1) {
+  // A count of launches that a damaged save has lost does not make this the first: that one stored its time.
+  if (OpenNum == 1 && !Prefs::HasKey("Other.loginTime")) {
     CountFirstLaunch();
   } else {
     CountLaterLaunch();

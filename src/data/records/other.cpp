@@ -1,5 +1,7 @@
 #include "data/records/other.h"
 
+#include <algorithm>
+
 #include "engine/base/date_time.h"
 #include "engine/save/prefs.h"
 
@@ -51,6 +53,8 @@ void Other::ReadLocalData() {
   mend(SignInTime, initial.SignInTime, "");
   mend(TurntableTime, initial.TurntableTime, "");
   mend(FreeGoldFreshTime, initial.FreeGoldFreshTime, "");
+  // A balance that a damaged save has taken below zero counts as spent.
+  for (DBValue<int>* balance : {&PigBankGold, &TurntableNum}) balance->Value() = std::max(0, balance->Value());
 }
 
 }  // namespace popcove
