@@ -14,6 +14,8 @@ constexpr Vec2 kPictureSize{720, 1280};
 constexpr Vec2 kBandSize{640, 220};
 // The pictures keep their sky free for the words: Pip and her launcher stand below, the bubbles above.
 constexpr float kBandFromTop = 470;
+// On a screen wider than the pictures, the band rises with the sky, but never this close to the top.
+constexpr float kBandNearestTop = 180;
 constexpr float kFadeIn = 0.35f;
 
 void BuildStoryGuide(Object& root) {
@@ -27,14 +29,17 @@ void BuildStoryGuide(Object& root) {
   auto page = kit::Dim(root, "Next", 1);
   kit::Tappable(page)->onClick.Add({&story, &StoryGuide::ClickButton});
 
-  // The picture fills the screen, whatever its shape, and drifts closer while it is read.
+  // The picture fills the screen, whatever its shape, and drifts closer while it is read. What does not fit is cut
+  // from the sky, since Pip stands at the bottom.
   const Vec2 screen = Canvas::ScreenSize();
   const float cover = std::max({1.0f, screen.x / kPictureSize.x, screen.y / kPictureSize.y});
-  auto picture = kit::Plate(root, "Picture", {}, "", kPictureSize).Scale(cover);
+  const float skyCut = std::max(0.0f, kPictureSize.y * cover - screen.y) / 2;
+  auto picture = kit::Plate(root, "Picture", {0, skyCut}, "", kPictureSize).Scale(cover);
   picture.Add<ClipPlayer>(Clip().Scale("", {{0, cover}, {12, cover * 1.06f, Ease::Linear}}));
   story.cutscene = picture;
 
-  auto band = kit::Card(root, "Band", {0, -kBandFromTop}, kBandSize).Anchor(kit::kTop);
+  const float bandFromTop = std::max(kBandNearestTop, kBandFromTop - skyCut);
+  auto band = kit::Card(root, "Band", {0, -bandFromTop}, kBandSize).Anchor(kit::kTop);
   story.textStory = kit::Body(band, "Text", {0, 8}, kBandSize - Vec2{70, 70}).FontSize(34).Aligned(Align::Left);
   kit::Picture(band, "More", {-44, 34}, "icon/hand", 44)
       .Anchor(kit::kBottomRight)
