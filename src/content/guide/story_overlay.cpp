@@ -35,7 +35,8 @@ void BuildStoryGuide(Object& root) {
   const float cover = std::max({1.0f, screen.x / kPictureSize.x, screen.y / kPictureSize.y});
   const float skyCut = std::max(0.0f, kPictureSize.y * cover - screen.y) / 2;
   auto picture = kit::Plate(root, "Picture", {0, skyCut}, "", kPictureSize).Scale(cover);
-  picture.Add<ClipPlayer>(Clip().Scale("", {{0, cover}, {12, cover * 1.06f, Ease::Linear}}));
+  // A clip's scale multiplies the picture's own.
+  picture.Add<ClipPlayer>(Clip().Scale("", {{0, 1}, {12, 1.06f, Ease::Linear}}));
   story.cutscene = picture;
 
   const float bandFromTop = std::max(kBandNearestTop, kBandFromTop - skyCut);
