@@ -51,13 +51,7 @@ bool LoadStartupTables() {
 void GlobalMaster::OnCreate() {
   Input::MultiTouch(false);
   Log::Enabled(false);
-  if (instance) {
-    Enabled(false);  // or it would still start in its last frame
-    Self().Destroy();
-    return;
-  }
-  instance = this;
-  Self().KeepAcrossScenes();
+  if (!KeepSoleInstance(instance)) return;
   Port<Attribution>().SetCustomerUserId(Port<Device>().uniqueId);
   Init();
 }

@@ -9,13 +9,7 @@
 namespace popcove {
 
 void GTimerMono::OnCreate() {
-  if (instance) {
-    Enabled(false);
-    Self().Destroy();
-    return;
-  }
-  instance = this;
-  Self().KeepAcrossScenes();
+  KeepSoleInstance(instance);
 }
 
 void GTimerMono::Update() { GTimer::ins().update(); }

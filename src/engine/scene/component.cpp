@@ -31,6 +31,14 @@ RoutineHandle Component::After(double seconds, Action action) {
 
 void Component::WatchPlacement() { Self().placementWatched_ = true; }
 
+// Switched off first, or it would still start in its last frame.
+void Component::RetireCopy() {
+  Enabled(false);
+  Self().Destroy();
+}
+
+void Component::KeepObjectAcrossScenes() { Self().KeepAcrossScenes(); }
+
 void Component::CreateIfDue() {
   if (created_ || finished_ || !Self().ActiveInHierarchy()) return;
   created_ = true;

@@ -64,6 +64,19 @@ class Component : public Entity {
 
   void MarkVisual() { visual_ = true; }
 
+  // For a component of which only one may live, from OnCreate: the first is kept across scenes, and a later copy,
+  // which a scene loaded again brings along, is switched off and destroyed. True for the one that stays.
+  template <class T>
+  bool KeepSoleInstance(Ref<T>& instance) {
+    if (instance) {
+      RetireCopy();
+      return false;
+    }
+    instance = static_cast<T*>(this);
+    KeepObjectAcrossScenes();
+    return true;
+  }
+
  private:
   friend class Object;
   friend class World;
@@ -77,6 +90,8 @@ class Component : public Entity {
   // After routines, tweens and animation.
   virtual void LateUpdate() { steps_ &= ~kLateUpdate; }
 
+  void RetireCopy();
+  void KeepObjectAcrossScenes();
   void CreateIfDue();
   void SyncRunning();
   void Finish();

@@ -40,13 +40,7 @@ const std::string& PhysicalMgr::GetPhysicalTime() { return DB::User_->getPhysica
 void PhysicalMgr::SetPhysicalTime(std::string time) { DB::User_->setPhysicalTime(std::move(time)); }
 
 void PhysicalMgr::OnCreate() {
-  if (instance) {
-    Enabled(false);
-    Self().Destroy();
-    return;
-  }
-  instance = this;
-  Self().KeepAcrossScenes();
+  if (!KeepSoleInstance(instance)) return;
 }
 
 // A level can be entered before any display of lives has been shown, so neither kind may wait for one.

@@ -36,6 +36,14 @@ const TemplateEntry kPair("Tests/pair", BuildPair);
 const SceneEntry kOne("one", 4, [](Object& scene) { BuildPair(scene.AddChild("outer")); });
 const SceneEntry kEmpty("empty", 5, [](Object&) {});
 
+// A manager that every load of its scene brings along again.
+struct Sole : Component {
+  void OnCreate() override { KeepSoleInstance(instance); }
+  void Start() override { calls.push_back(Self().Name() + " start"); }
+  static inline Ref<Sole> instance;
+};
+const SceneEntry kWithSole("with sole", 6, [](Object& scene) { scene.AddChild("sole").Add<Sole>(); });
+
 using ObjectTest = EngineTest;
 
 TEST_F(ObjectTest, ATemplateWakesWholeAndRunsInOrder) {
@@ -94,6 +102,20 @@ TEST_F(ObjectTest, TheDestroyedStayReadableUntilTheSceneChanges) {
   EXPECT_TRUE(load->IsDone() && kept);
   EXPECT_FALSE(probe.IsReadable());
   EXPECT_EQ(World::Get().RemainsCount(), 0u) << "the pair refers to itself and must still be freed";
+}
+
+TEST_F(ObjectTest, ASoleInstanceOutlivesItsSceneAndItsLaterCopiesNeverStart) {
+  Sole::instance = nullptr;
+  Scenes::Load("with sole");
+  RunFrames();
+  Ref<Sole> first = Sole::instance;
+  Scenes::Load("empty");
+  RunFrames();
+  Scenes::Load("with sole");
+  RunFrames(2);
+  EXPECT_TRUE(first && Sole::instance == first);
+  EXPECT_THAT(TakeCalls(), ElementsAre("sole start"));
+  EXPECT_EQ(Object::FindAllOfType<Sole>().size(), 1u);
 }
 
 TEST_F(ObjectTest, TagsAnswerInCreationOrder) {
