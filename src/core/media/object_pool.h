@@ -31,7 +31,8 @@ class ObjectPool {
 
   Item Get() {
     auto free = std::ranges::find(containers_, false, &ObjectContainer<T>::Used);
-    ObjectContainer<T>& container = free != containers_.end() ? *free : containers_.emplace_back(createFunc());
+    ObjectContainer<T>& container =
+        free != containers_.end() ? *free : containers_.emplace_back(ObjectContainer<T>{createFunc()});
     container.Consume();
     return container.Item;
   }

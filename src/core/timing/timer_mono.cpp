@@ -8,9 +8,7 @@
 
 namespace popcove {
 
-void GTimerMono::OnCreate() {
-  KeepSoleInstance(instance);
-}
+void GTimerMono::OnCreate() { KeepSoleInstance(instance); }
 
 void GTimerMono::Update() { GTimer::ins().update(); }
 

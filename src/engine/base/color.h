@@ -14,7 +14,9 @@ struct Color {
   static constexpr Color Bytes(int red, int green, int blue, int alpha = 255) {
     return {red / 255.0f, green / 255.0f, blue / 255.0f, alpha / 255.0f};
   }
-  static constexpr Color Hex(std::uint32_t rgb) { return Bytes((rgb >> 16) & 255, (rgb >> 8) & 255, rgb & 255); }
+  static constexpr Color Hex(std::uint32_t rgb) {
+    return Bytes(static_cast<int>((rgb >> 16) & 255), static_cast<int>((rgb >> 8) & 255), static_cast<int>(rgb & 255));
+  }
 
   constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
 

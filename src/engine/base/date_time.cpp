@@ -168,14 +168,14 @@ std::string DateTime::Format(std::string_view pattern) const {
 }
 
 int DateTime::Year() const { return static_cast<int>(CalendarDate(*this).year()); }
-int DateTime::Month() const { return static_cast<unsigned>(CalendarDate(*this).month()); }
-int DateTime::Day() const { return static_cast<unsigned>(CalendarDate(*this).day()); }
-int DateTime::Hour() const { return sinceStart_.TotalMilliseconds() % kDay / kHour; }
-int DateTime::Minute() const { return sinceStart_.TotalMilliseconds() % kHour / kMinute; }
-int DateTime::Second() const { return sinceStart_.TotalMilliseconds() % kMinute / kSecond; }
+int DateTime::Month() const { return static_cast<int>(static_cast<unsigned>(CalendarDate(*this).month())); }
+int DateTime::Day() const { return static_cast<int>(static_cast<unsigned>(CalendarDate(*this).day())); }
+int DateTime::Hour() const { return static_cast<int>(sinceStart_.TotalMilliseconds() % kDay / kHour); }
+int DateTime::Minute() const { return static_cast<int>(sinceStart_.TotalMilliseconds() % kHour / kMinute); }
+int DateTime::Second() const { return static_cast<int>(sinceStart_.TotalMilliseconds() % kMinute / kSecond); }
 int DateTime::DayOfYear() const { return DayNumber() - DateTime(Year(), 1, 1).DayNumber() + 1; }
-int DateTime::Weekday() const { return calendar::weekday(CalendarDay(*this)).c_encoding(); }
-int DateTime::DayNumber() const { return sinceStart_.TotalMilliseconds() / kDay; }
+int DateTime::Weekday() const { return static_cast<int>(calendar::weekday(CalendarDay(*this)).c_encoding()); }
+int DateTime::DayNumber() const { return static_cast<int>(sinceStart_.TotalMilliseconds() / kDay); }
 
 DateTime DateTime::Midnight() const { return DateTime() + TimeSpan::Milliseconds(DayNumber() * kDay); }
 

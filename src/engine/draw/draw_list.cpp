@@ -1,5 +1,7 @@
 #include "engine/draw/draw_list.h"
 
+#include <cmath>
+
 #include "engine/draw/camera.h"
 #include "engine/draw/draw_order.h"
 #include "engine/draw/painter.h"
@@ -10,7 +12,7 @@ namespace {
 // How many batches a shape may slip beneath to join one of its own kind.
 constexpr std::size_t kLookBack = 8;
 
-std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); }
+std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255)); }
 
 }  // namespace
 

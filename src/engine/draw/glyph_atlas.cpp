@@ -50,8 +50,8 @@ GlyphAtlas::Glyph GlyphAtlas::Find(FontFace face, char32_t character, int raster
 void GlyphAtlas::StartPage() {
   std::shared_ptr<Texture> old = std::exchange(page_, nullptr);
   int side = old ? kPageSide : kFirstPageSide;
-  page_ = std::make_shared<Texture>(side, side);
-  page_->coverage.resize(side * side);
+  page_ = std::make_shared<Texture>(Texture{side, side});
+  page_->coverage.resize(static_cast<std::size_t>(side) * side);
   if (old && old->width < side) return MoveIn(*old);
   glyphs_.clear();
   shelfTop_ = shelfHeight_ = shelfUsed_ = 0;
@@ -61,7 +61,8 @@ void GlyphAtlas::StartPage() {
 // rasterised again all in one frame.
 void GlyphAtlas::MoveIn(const Texture& first) {
   for (int row = 0; row < first.height; ++row) {
-    std::copy_n(first.coverage.begin() + row * first.width, first.width, page_->coverage.begin() + row * page_->width);
+    std::copy_n(first.coverage.begin() + std::ptrdiff_t{row} * first.width, first.width,
+                page_->coverage.begin() + std::ptrdiff_t{row} * page_->width);
   }
   page_->endChangedRow = first.height;
   Vec2 scale{static_cast<float>(first.width) / page_->width, static_cast<float>(first.height) / page_->height};
@@ -80,8 +81,8 @@ Rect GlyphAtlas::Store(const GlyphBitmap& bitmap) {
   int left = shelfUsed_ + kMargin;
   int top = shelfTop_ + kMargin;
   for (int row = 0; row < bitmap.height; ++row) {
-    std::copy_n(bitmap.coverage.begin() + row * bitmap.width, bitmap.width,
-                page_->coverage.begin() + (top + row) * page_->width + left);
+    std::copy_n(bitmap.coverage.begin() + std::ptrdiff_t{row} * bitmap.width, bitmap.width,
+                page_->coverage.begin() + std::ptrdiff_t{top + row} * page_->width + left);
   }
   shelfUsed_ += width;
   shelfHeight_ = std::max(shelfHeight_, height);

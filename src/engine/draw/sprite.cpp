@@ -50,7 +50,7 @@ class Atlases {
 
     std::vector<std::shared_ptr<Texture>> pages;
     for (const Page& page : index->pages)
-      pages.push_back(std::make_shared<Texture>(page.width, page.height, page.file));
+      pages.push_back(std::make_shared<Texture>(Texture{page.width, page.height, page.file}));
     for (auto& [path, entry] : index->sprites) {
       if (entry.page < 0 || entry.page >= std::ssize(pages) || entry.rect.size() != 4 || entry.size.size() != 2) {
         Log::Error("{}: the sprite {} is damaged", file, path);
@@ -61,8 +61,8 @@ class Atlases {
       const auto& [page, rect, size, pivot, border] = entry;
       if (size[0] >= Canvas::kReferenceSize.x && size[1] >= Canvas::kReferenceSize.y) pages[page]->mipmapped = false;
       sprites[path] = std::make_shared<Sprite::Data>(
-          path, pages[page], pages[page]->Uv(rect[0], rect[1], rect[2], rect[3]), Vec2{size[0], size[1]},
-          Vec2{pivot[0], pivot[1]}, Borders{border[0], border[1], border[2], border[3]});
+          Sprite::Data{path, pages[page], pages[page]->Uv(rect[0], rect[1], rect[2], rect[3]), Vec2{size[0], size[1]},
+                       Vec2{pivot[0], pivot[1]}, Borders{border[0], border[1], border[2], border[3]}});
     }
   }
 };
@@ -82,9 +82,9 @@ Sprite Sprite::Find(std::string_view path) {
 Sprite Sprite::FromBytes(std::string bytes) {
   std::optional<Vec2> size = Port<Graphics>().Measure(bytes);
   if (!size) return {};
-  auto texture = std::make_shared<Texture>(static_cast<int>(size->x), static_cast<int>(size->y));
+  auto texture = std::make_shared<Texture>(Texture{static_cast<int>(size->x), static_cast<int>(size->y)});
   texture->bytes = std::move(bytes);
-  return Sprite(std::make_shared<Data>("", texture, texture->Uv(0, 0, texture->width, texture->height), *size));
+  return Sprite(std::make_shared<Data>(Data{"", texture, texture->Uv(0, 0, texture->width, texture->height), *size}));
 }
 
 // Taken from the interface's atlas, so that plain shapes join its batches.

@@ -103,7 +103,9 @@ Paragraphs BreakLines(const std::vector<Letter>& letters, float limit) {
 // (0, 0) is the lower left corner.
 Vec2 AnchorOf(Align align) {
   int index = static_cast<int>(align);
-  return {index % 3 * 0.5f, 1 - index / 3 * 0.5f};
+  const int column = index % 3;
+  const int row = index / 3;
+  return {column * 0.5f, 1 - row * 0.5f};
 }
 
 TextLayout Place(const std::vector<Letter>& letters, const Paragraphs& paragraphs, float fontSize,

@@ -48,7 +48,8 @@ float PunchOffset(float progress, int swings, float elasticity) {
     return swing % 2 == 1 ? strength : -strength * Clamp01(elasticity);
   };
   // Swing n lasts n units of time.
-  float time = progress * static_cast<float>(swings * (swings + 1) / 2);
+  const int units = swings * (swings + 1) / 2;
+  float time = progress * static_cast<float>(units);
   int swing = 1;
   for (; swing < swings && time > static_cast<float>(swing); ++swing) time -= static_cast<float>(swing);
   return Lerp(peak(swing - 1), peak(swing), Eased(Ease::OutQuad, time / static_cast<float>(swing)));

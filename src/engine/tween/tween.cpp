@@ -80,17 +80,24 @@ Sequence Sequence::Nest(double time, const Tween& tween) const {
 }
 
 Tween Tweens::Number(float start, float end, float seconds, Callback<float> report) {
-  auto show = [=](float progress) { report(progress == 1 ? end : Lerp(start, end, progress)); };
-  return Tween(report.OwnerRef(), seconds, std::make_unique<FunctionMotion<decltype(show)>>(show));
+  Ref<const Entity> owner = report.OwnerRef();
+  auto show = [start, end, report = std::move(report)](float progress) {
+    report(progress == 1 ? end : Lerp(start, end, progress));
+  };
+  return Tween(owner, seconds, std::make_unique<FunctionMotion<decltype(show)>>(std::move(show)));
 }
 
 Tween Tweens::Count(int start, int end, float seconds, Callback<int> report) {
-  auto show = [=](double progress) { report(static_cast<int>(std::llround(std::lerp(start, end, progress)))); };
-  return Tween(report.OwnerRef(), seconds, std::make_unique<FunctionMotion<decltype(show)>>(show));
+  Ref<const Entity> owner = report.OwnerRef();
+  auto show = [start, end, report = std::move(report)](double progress) {
+    report(static_cast<int>(std::llround(std::lerp(start, end, progress))));
+  };
+  return Tween(owner, seconds, std::make_unique<FunctionMotion<decltype(show)>>(std::move(show)));
 }
 
 Tween Tweens::After(float seconds, Action action) {
-  return Tween(action.OwnerRef(), seconds, nullptr).OnComplete(action);
+  Ref<const Entity> owner = action.OwnerRef();
+  return Tween(owner, seconds, nullptr).OnComplete(std::move(action));
 }
 
 }  // namespace popcove

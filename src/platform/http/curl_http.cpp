@@ -90,7 +90,7 @@ class CurlHttp::Transfer {
   }
 
   void SetContent(const HttpRequest& request) {
-    for (const auto& [name, value] : request.headers) AddHeader(name + ": " + value);
+    for (const auto& [name, value] : request.headers) AddHeader(std::string(name).append(": ").append(value));
     if (!request.keepAlive) AddHeader("Connection: close");
     if (request.disableCache) AddHeader("Cache-Control: no-cache");
     curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
@@ -145,7 +145,7 @@ void CurlHttp::Abort(RequestId request) {
 }
 
 void CurlHttp::CompleteNextFrame(Completion completion, HttpResponse response) {
-  NextFrame(Unowned([completion, response] { completion(response); }));
+  NextFrame(Unowned([completion = std::move(completion), response = std::move(response)] { completion(response); }));
 }
 
 void CurlHttp::Poll() {

@@ -44,7 +44,7 @@ void LocalStore::Decide(PurchaseOutcome outcome) {
 }
 
 void LocalStore::AnswerNextFrame(std::string error) {
-  NextFrame({this, [this, error] { Answer(error); }});
+  NextFrame({this, [this, error = std::move(error)] { Answer(error); }});
 }
 
 void LocalStore::Answer(const std::string& error) {

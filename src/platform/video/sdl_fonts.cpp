@@ -17,7 +17,7 @@ constexpr int kSupersampling = 2;
 // Lays one rendering of a glyph over a bitmap of the same scale, `inset` pixels from its top left corner.
 void Overlay(GlyphBitmap& bitmap, const SDL_Surface& surface, int inset) {
   for (int y = 0; y < std::min(surface.h, bitmap.height - inset); ++y) {
-    const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
+    const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch;
     for (int x = 0; x < std::min(surface.w, bitmap.width - inset); ++x) {
       std::uint8_t& pixel = bitmap.coverage[(y + inset) * bitmap.width + x + inset];
       pixel = std::min(255, pixel + row[x]);
@@ -47,7 +47,7 @@ GlyphBitmap Reduce(const GlyphBitmap& large) {
 
   auto reduced = [](int extent) { return (extent + kSupersampling - 1) / kSupersampling; };
   GlyphBitmap small{reduced(right - left), reduced(bottom - top), (large.topLeft + Vec2{left, -top}) / kSupersampling};
-  std::vector<int> sums(small.width * small.height);
+  std::vector<int> sums(static_cast<std::size_t>(small.width) * small.height);
   for (int y = top; y < bottom; ++y) {
     for (int x = left; x < right; ++x) {
       sums[(y - top) / kSupersampling * small.width + (x - left) / kSupersampling] +=
@@ -71,7 +71,7 @@ SdlFonts::Face& SdlFonts::Open(FontFace which) {
   std::unique_ptr<Face>& face = faces_[static_cast<int>(which)];
   if (face) return *face;
   const char* path = kFiles[static_cast<int>(which)];
-  face = std::make_unique<Face>(Port<ResourceFiles>().Read(path).value_or(""));
+  face = std::make_unique<Face>(Face{Port<ResourceFiles>().Read(path).value_or("")});
   for (FontHandle* font : {&face->measuring, &face->drawing}) {
     SDL_RWops* source = SDL_RWFromConstMem(face->file.data(), static_cast<int>(face->file.size()));
     font->reset(source ? TTF_OpenFontRW(source, SDL_TRUE, kMeasuringSize) : nullptr);
@@ -128,7 +128,7 @@ GlyphBitmap SdlFonts::Rasterise(FontFace which, char32_t character, int size, fl
   GlyphBitmap bitmap{face->w + 2 * grown,
                      face->h + 2 * grown,
                      {std::min(minX, 0) - grown, std::max(maxY, TTF_FontAscent(font)) + grown}};
-  bitmap.coverage.resize(bitmap.width * bitmap.height);
+  bitmap.coverage.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height);
   Overlay(bitmap, *face, grown);
   if (grown > 0) {
     if (SurfaceHandle ring = Render(font, character, grown)) Overlay(bitmap, *ring, 0);

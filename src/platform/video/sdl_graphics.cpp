@@ -36,7 +36,8 @@ SurfaceHandle Decode(std::string_view bytes) {
 }
 
 void TakeColorOut(SDL_Surface& surface) {
-  for (std::uint32_t& pixel : std::span(static_cast<std::uint32_t*>(surface.pixels), surface.w * surface.h)) {
+  for (std::uint32_t& pixel :
+       std::span(static_cast<std::uint32_t*>(surface.pixels), static_cast<std::size_t>(surface.w) * surface.h)) {
     std::uint32_t luma = (77 * (pixel & 255) + 150 * (pixel >> 8 & 255) + 29 * (pixel >> 16 & 255)) >> 8;
     pixel = (pixel & 0xff000000) | luma * 0x010101;
   }
@@ -89,10 +90,10 @@ TextureHandle UploadPicture(SDL_Renderer& renderer, SurfaceHandle surface) {
 void UploadChangedRows(Texture& source, SDL_Texture& target) {
   SDL_Rect rows{0, source.firstChangedRow, source.width, source.endChangedRow - source.firstChangedRow};
   if (rows.h == 0) return;
-  std::vector<std::uint32_t> pixels(rows.w * rows.h);
-  const std::uint8_t* coverage = &source.coverage[rows.y * rows.w];
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(rows.w) * rows.h);
+  const std::uint8_t* coverage = &source.coverage[static_cast<std::size_t>(rows.y) * rows.w];
   for (std::uint32_t& pixel : pixels) pixel = std::uint32_t{*coverage++} << 24 | 0xffffff;
-  SDL_UpdateTexture(&target, &rows, pixels.data(), rows.w * sizeof(std::uint32_t));
+  SDL_UpdateTexture(&target, &rows, pixels.data(), static_cast<int>(rows.w * sizeof(std::uint32_t)));
   source.firstChangedRow = source.endChangedRow;
 }
 

@@ -23,7 +23,8 @@ void PostPointer(Phase phase, Vec2 inWindow, Vec2 windowSize, int id) {
 void PostFinger(Phase phase, const SDL_TouchFingerEvent& finger, Vec2 windowSize) {
   constexpr SDL_FingerID kIdMask = 0xffffff;
   if (SDL_GetTouchDeviceType(finger.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
-  PostPointer(phase, Vec2{finger.x, finger.y} * windowSize, windowSize, kMouseId + 1 + (finger.fingerId & kIdMask));
+  PostPointer(phase, Vec2{finger.x, finger.y} * windowSize, windowSize,
+              kMouseId + 1 + static_cast<int>(finger.fingerId & kIdMask));
 }
 
 void PostKey(const SDL_KeyboardEvent& event) {
