@@ -38,7 +38,7 @@ kit::Piece<Image> Bubble(Object& well, std::string name, Vec2 position, std::str
 }
 
 // A row of bubbles, so that a drawing reads as a board and not as loose icons.
-void BubbleRow(Object& well, std::string name, Vec2 start, std::initializer_list<std::string_view> sprites) {
+void BubbleRow(Object& well, const std::string& name, Vec2 start, std::initializer_list<std::string_view> sprites) {
   Vec2 position = start;
   int i = 0;
   for (std::string_view sprite : sprites) {

@@ -13,7 +13,7 @@ constexpr float kEndShare = 0.22f;
 // Something this wide would only shudder if it squashed.
 constexpr float kWidestSquashing = 700;
 
-std::string Toned(std::string sprite, const Tone& tone) { return sprite + std::string(tone.name); }
+std::string Toned(std::string sprite, const Tone& tone) { return sprite.append(tone.name); }
 
 Piece<Image> ButtonFace(Object& parent, std::string name, Vec2 position, const Tone& tone, Vec2 size) {
   auto face = Plate(parent, std::move(name), position, Toned("kit/button_", tone), size);

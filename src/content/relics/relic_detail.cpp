@@ -26,7 +26,9 @@ void BuildJigsaw(Object& root, int relic, int columns, int rows) {
   const Vec2 cell{kPictureSide / columns, kPictureSide / rows};
   for (int i = 0; i < columns * rows; ++i) {
     const std::string id = std::to_string(relic * 100 + 1 + i);
-    const Vec2 place = cell * Vec2{i % columns - (columns - 1) / 2.0f, (rows - 1) / 2.0f - i / columns};
+    const int column = i % columns;
+    const int row = i / columns;
+    const Vec2 place = cell * Vec2{column - (columns - 1) / 2.0f, (rows - 1) / 2.0f - row};
     auto piece = kit::Picture(root, id, place, "AncientPhoto/" + id).Hidden();
     kit::Badge(piece, "numbg", {}).count.Named("num");
     jigsaw.chips.push_back(piece);

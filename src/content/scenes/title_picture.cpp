@@ -35,7 +35,8 @@ Clip Bobbing(float height, float tilt, float period) {
 Clip Twinkling(float period) { return Clip().Scale("", Swing(1, 0.2f, period)).Looping(); }
 
 void AddOrnament(Object& parent, std::string name, const Ornament& ornament, Clip motion) {
-  kit::Picture(parent, std::move(name), ornament.position, ornament.sprite, ornament.size).Add<ClipPlayer>(motion);
+  kit::Picture(parent, std::move(name), ornament.position, ornament.sprite, ornament.size)
+      .Add<ClipPlayer>(std::move(motion));
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ void FResManager::ABLoadAncientPhoto(int ancientId, Callback<Object&> call) cons
 
 void FResManager::AsyncAssetLoad(const std::string& path, Callback<Object&> call) const {
   constexpr float kNextFrame = 0.001f;
-  auto deliver = [source = LoadTemplate(path), call] {
+  auto deliver = [source = LoadTemplate(path), call = std::move(call)] {
     Object* copy = call ? Instantiate(source) : nullptr;
     if (!copy) return;
     call(*copy);

@@ -72,8 +72,8 @@ void IAncient::InitData() {
 }
 
 void IAncient::SetDatas(const std::string& key, std::shared_ptr<AncientData> data) {
-  Datas.Value()[key] = data;
-  Datas.SavePart(key, ToJson(*data));
+  const auto& stored = Datas.Value()[key] = std::move(data);
+  Datas.SavePart(key, ToJson(*stored));
 }
 
 std::shared_ptr<AncientData> Ancient::getAncientData(int ancientId) {

@@ -23,6 +23,7 @@ LSSlotViewsHolder& ViewOf(ListCell* cell) { return static_cast<LSSlotViewsHolder
 
 std::vector<LSSlotModel> LSSlotModel::createModels() {
   std::vector<LSSlotModel> models;
+  models.reserve(DataCfgSlot::constCfg().slotCellCount);
   for (int i = 0; i < DataCfgSlot::constCfg().slotCellCount; ++i) {
     models.push_back({i, Slot::ResManager::ins().LoadCellImg(i)});
   }

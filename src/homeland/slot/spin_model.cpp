@@ -24,6 +24,7 @@ class DataManagerSlotMono final : public Component {
 template <class Row>
 std::vector<int> BaseWeights(const std::vector<Row>& rows) {
   std::vector<int> weights;
+  weights.reserve(rows.size());
   for (const Row& row : rows) weights.push_back(row.weight);
   return weights;
 }

@@ -56,6 +56,7 @@ std::optional<std::vector<std::string>> BubbleCollectAIManager::getRandomNames(i
     return std::nullopt;
   }
   std::vector<std::string> names;
+  names.reserve(count);
   for (int i = 0; i < count; ++i) names.push_back(ListExtend::RandomPop(rows).name);
   return names;
 }

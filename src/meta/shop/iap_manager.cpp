@@ -16,6 +16,7 @@ Store& ReadyStore() {
   static bool isReady = false;
   if (!std::exchange(isReady, true)) {
     std::vector<StoreProduct> products;
+    products.reserve(DataCfg::cf_shopDataList.size());
     for (const cf_shopData& row : DataCfg::cf_shopDataList)
       products.push_back({row.ProductID_Google, row.name, row.price});
     Port<Store>().Initialize(std::move(products));

@@ -30,7 +30,8 @@ std::vector<GameHelpType> ParseHelpItems(std::string_view names) {
 // Keys beyond the map go round it again, so that every draw can give either of its items.
 GameHelpType DrawHelpItem(int firstKey) {
   int key = Random::Range(firstKey, kLastDrawnKey + 1);
-  return GameEvent::FailureHelp((key - 1) % std::ssize(GameEvent::dicGameFaileHelp) + 1);
+  const auto helps = static_cast<int>(std::ssize(GameEvent::dicGameFaileHelp));
+  return GameEvent::FailureHelp((key - 1) % helps + 1);
 }
 
 std::string HelpItemIcon(GameHelpType item) { return "HelpItemIcon/" + NameOf(item); }

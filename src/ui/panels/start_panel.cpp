@@ -80,7 +80,7 @@ void StartPanel::ShowHelpItem(const std::string& names) {
 }
 
 void StartPanel::ShowStar() {
-  for (int i = 0; i < std::min<int>(levelInfo->starCount, stars.size()); ++i) stars[i]->Active(true);
+  for (int i = 0; i < std::min(levelInfo->starCount, static_cast<int>(stars.size())); ++i) stars[i]->Active(true);
 }
 
 void StartPanel::ShowFailure() {

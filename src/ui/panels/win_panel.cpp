@@ -80,7 +80,7 @@ void WinPanel::CountTowardsGoldOffer(int level) {
 
 Routine WinPanel::StampStars() {
   co_await Seconds(kOpeningPause);
-  for (int i = 0; i < std::min<int>(starCount, stars.size()); ++i) {
+  for (int i = 0; i < std::min(starCount, static_cast<int>(stars.size())); ++i) {
     SoundBase::Play(&SoundBase::getStar);
     stars[i]->Active(true);
     co_await Seconds(kStampTime);

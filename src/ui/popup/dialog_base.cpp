@@ -37,7 +37,7 @@ void DialogBase::Open(Action callback) {
 void DialogBase::Close(Action callback) {
   if (std::exchange(closing_, true)) return;
   HideMask();
-  auto finish = [this, callback] {
+  auto finish = [this, callback = std::move(callback)] {
     callback();
     Self().Destroy();
   };

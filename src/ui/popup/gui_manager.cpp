@@ -93,7 +93,7 @@ BaseLayer* GUIManager::changeLayer(const std::string& className, Action closeAct
   if (!page) return nullptr;
   page->onCloseAction.Add(std::move(closeAction));
 
-  Action turnPage{page, [page, openCall] {
+  Action turnPage{page, [page, openCall = std::move(openCall)] {
                     if (sceneLayer) sceneLayer->close({});
                     page->Active(true);
                     sceneLayer = page;

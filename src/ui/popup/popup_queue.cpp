@@ -1,6 +1,4 @@
 // The manager's open popups and its queue of automatic ones.
-#include <ranges>
-
 #include "engine/base/log.h"
 #include "meta/ads/ad_manager.h"
 #include "ui/popup/gui_manager.h"
@@ -11,9 +9,9 @@ namespace {
 bool IsAbsent(const Ref<BasePop>& pop) { return !pop || pop->Self().IsDoomed(); }
 
 BasePop* NewestOfClass(const std::vector<Ref<BasePop>>& popups, const std::string& className) {
-  for (const Ref<BasePop>& entry : std::views::reverse(popups)) {
-    BasePop* pop = entry.Get();
-    if (!IsAbsent(entry) && ClassName(typeid(*pop)) == className) return pop;
+  for (auto entry = popups.rbegin(); entry != popups.rend(); ++entry) {
+    BasePop* pop = entry->Get();
+    if (!IsAbsent(*entry) && ClassName(typeid(*pop)) == className) return pop;
   }
   return nullptr;
 }
@@ -97,9 +95,9 @@ void GUIManager::SetAutoPopStateWithGuide(bool on) {
 
 void GUIManager::RemoveAllAutoPop() {
   ForgetDestroyed();
-  for (const Ref<BasePop>& pop : std::views::reverse(autoPopLayers)) {
-    Log::Info("RemoveAllAutoPop {}", pop->Self().Name());
-    pop->Self().Destroy();
+  for (auto pop = autoPopLayers.rbegin(); pop != autoPopLayers.rend(); ++pop) {
+    Log::Info("RemoveAllAutoPop {}", (*pop)->Self().Name());
+    (*pop)->Self().Destroy();
   }
   ForgetDestroyed();
 }

@@ -17,7 +17,7 @@ void ActionFade::fade2(float time, float alpha, Action end, bool destroy) {
   tw.Kill();
   Group().Alpha(1 - alpha);
   tw = Tweens::Fade(Group(), alpha, time).Ease(Ease::Linear).OwnedBy(*this);
-  tw.OnComplete({this, [this, end, destroy] { End(end, destroy); }});
+  tw.OnComplete({this, [this, end = std::move(end), destroy] { End(end, destroy); }});
 }
 
 void ActionFade::OnCreate() {

@@ -27,7 +27,7 @@ Template Icon(const Sprite& sprite, float scale) {
 }  // namespace
 
 void TweenMgr::BezierFlyer(const Template& cell, Vec2 p1, Vec2 p2, Vec2 p3, int count, Vec2 offh, Vec2 offv,
-                           float fdelay, Action callback) {
+                           float fdelay, const Action& callback) {
   Rng& chance = Random::Cosmetic();
   for (int i = 0; i < count; ++i) {
     Object* copy = Instantiate(cell, p1, SceneMgr::tfTopRoot.Get());
@@ -49,23 +49,23 @@ void TweenMgr::BezierFlyer(const Template& cell, Vec2 p1, Vec2 p2, Vec2 p3, int 
 }
 
 void TweenMgr::BezierFlyerH(const Template& cell, Vec2 p1, Vec2 p2, Vec2 p3, int count, Vec2 off, float fdelay,
-                            Action callback) {
-  BezierFlyer(cell, p1, p2, p3, count, off, {}, fdelay, std::move(callback));
+                            const Action& callback) {
+  BezierFlyer(cell, p1, p2, p3, count, off, {}, fdelay, callback);
 }
 
 void TweenMgr::BezierFlyerV(const Template& cell, Vec2 p1, Vec2 p2, Vec2 p3, int count, Vec2 off, float fdelay,
-                            Action callback) {
-  BezierFlyer(cell, p1, p2, p3, count, {}, off, fdelay, std::move(callback));
+                            const Action& callback) {
+  BezierFlyer(cell, p1, p2, p3, count, {}, off, fdelay, callback);
 }
 
 void TweenMgr::BezierFlyerH(const Sprite& sprite, float scale, Vec2 p1, Vec2 p2, Vec2 p3, int count, Vec2 off,
-                            float fdelay, Action callback) {
-  BezierFlyerH(Icon(sprite, scale), p1, p2, p3, count, off, fdelay, std::move(callback));
+                            float fdelay, const Action& callback) {
+  BezierFlyerH(Icon(sprite, scale), p1, p2, p3, count, off, fdelay, callback);
 }
 
 void TweenMgr::BezierFlyerV(const Sprite& sprite, float scale, Vec2 p1, Vec2 p2, Vec2 p3, int count, Vec2 off,
-                            float fdelay, Action callback) {
-  BezierFlyerV(Icon(sprite, scale), p1, p2, p3, count, off, fdelay, std::move(callback));
+                            float fdelay, const Action& callback) {
+  BezierFlyerV(Icon(sprite, scale), p1, p2, p3, count, off, fdelay, callback);
 }
 
 void TweenMgr::DisperseAndFly(const Sprite& sprite, float scale1, float scale2, int count, Vec2 start, Vec2 end,

@@ -38,15 +38,15 @@ class TweenMgr {
   // Flies `count` copies under SceneMgr::tfTopRoot from the world point p1 to p3. Each bends towards p2, shifted by an
   // amount between the two numbers of `offh` and of `offv`. The callback runs once for every copy that arrives.
   static void BezierFlyer(const Template& cell, Vec2 p1, Vec2 p2, Vec2 p3, int count, Vec2 offh, Vec2 offv,
-                          float fdelay = kFlightTime, Action callback = {});
+                          float fdelay = kFlightTime, const Action& callback = {});
   static void BezierFlyerH(const Template& cell, Vec2 p1, Vec2 p2, Vec2 p3, int count, Vec2 off,
-                           float fdelay = kFlightTime, Action callback = {});
+                           float fdelay = kFlightTime, const Action& callback = {});
   static void BezierFlyerV(const Template& cell, Vec2 p1, Vec2 p2, Vec2 p3, int count, Vec2 off,
-                           float fdelay = kFlightTime, Action callback = {});
+                           float fdelay = kFlightTime, const Action& callback = {});
   static void BezierFlyerH(const Sprite& sprite, float scale, Vec2 p1, Vec2 p2, Vec2 p3, int count, Vec2 off,
-                           float fdelay = kFlightTime, Action callback = {});
+                           float fdelay = kFlightTime, const Action& callback = {});
   static void BezierFlyerV(const Sprite& sprite, float scale, Vec2 p1, Vec2 p2, Vec2 p3, int count, Vec2 off,
-                           float fdelay = kFlightTime, Action callback = {});
+                           float fdelay = kFlightTime, const Action& callback = {});
   // Scatters `count` + 1 copies up to `dest` around `start`, then gathers them at `end`.
   static void DisperseAndFly(const Sprite& sprite, float scale1, float scale2, int count, Vec2 start, Vec2 end,
                              int dest, float time = 0.8f);
