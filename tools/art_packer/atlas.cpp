@@ -73,7 +73,8 @@ void WriteAtlas(const std::string& atlas, const std::vector<Drawing>& drawings, 
 
   const Layout layout = Pack(sizes);
   InParallel(layout.pages.size(), [&](size_t page) {
-    WriteAtomically(resourceFolder / PageFile(atlas, page), ReadFile(ComposePage(page, layout, rasters)));
+    WriteAtomically(resourceFolder / PageFile(atlas, page),
+                    ReadFile(ComposePage(static_cast<int>(page), layout, rasters)));
   });
   size_t stalePage = layout.pages.size();
   while (remove(resourceFolder / PageFile(atlas, stalePage))) ++stalePage;

@@ -16,13 +16,14 @@ void Check(int succeeded, const png_image& png, const Path& file) {
 
 }  // namespace
 
-Image::Image(int width, int height, Pixel fill) : width_(width), height_(height), pixels_(width * height, fill) {}
+Image::Image(int width, int height, Pixel fill)
+    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, fill) {}
 
 Image Image::Load(const Path& file) {
   png_image png{.version = PNG_IMAGE_VERSION};
   Check(png_image_begin_read_from_file(&png, file.c_str()), png, file);
   png.format = PNG_FORMAT_RGBA;
-  Image image(png.width, png.height);
+  Image image(static_cast<int>(png.width), static_cast<int>(png.height));
   Check(png_image_finish_read(&png, nullptr, image.pixels_.data(), 0, nullptr), png, file);
   return image;
 }

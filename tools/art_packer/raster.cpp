@@ -25,7 +25,7 @@ Path CacheFolder() {
     for (const auto& [variable, below] : kChoices) {
       const char* base = std::getenv(variable);
       if (!base || !*base) continue;
-      const Path choice = std::filesystem::absolute(Path(base) / below);
+      Path choice = std::filesystem::absolute(Path(base) / below);
       std::error_code ignored;
       create_directories(choice, ignored);
       if (access(choice.c_str(), W_OK) == 0) return choice;
@@ -44,6 +44,7 @@ uint64_t Fnv1a(std::string_view text) {
 
 bool Run(std::vector<std::string> command) {
   std::vector<char*> arguments;
+  arguments.reserve(command.size() + 1);
   for (std::string& word : command) arguments.push_back(word.data());
   arguments.push_back(nullptr);
   pid_t child = 0;
@@ -55,7 +56,7 @@ bool Run(std::vector<std::string> command) {
 }  // namespace
 
 Path Cached(std::string_view recipe, const std::function<void(const Path&)>& make) {
-  const Path file = CacheFolder() / fmt::format("{}-{:016x}-{:x}.png", kCacheVersion, Fnv1a(recipe), recipe.size());
+  Path file = CacheFolder() / fmt::format("{}-{:016x}-{:x}.png", kCacheVersion, Fnv1a(recipe), recipe.size());
   std::error_code missing;
   last_write_time(file, FileClock::now(), missing);
   if (missing) WriteAtomically(file, make);

@@ -28,7 +28,7 @@ void WriteSheet(const std::vector<Drawing>& drawings, double zoom, const std::st
   int x = kGap, y = kGap, rowHeight = 0;
   for (size_t i = 0; i < shown.size(); ++i) {
     const Size size = RasterSize(shown[i]);
-    const int cellWidth = std::max<int>(size.width, shown[i].name.size() * kLetterWidth);
+    const int cellWidth = std::max(size.width, static_cast<int>(shown[i].name.size()) * kLetterWidth);
     if (x + cellWidth > kSheetWidth) {
       x = kGap;
       y += std::exchange(rowHeight, 0);

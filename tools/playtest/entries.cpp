@@ -9,8 +9,8 @@ Json Answer::ToJson() const {
   return members;
 }
 
-CommandEntry::CommandEntry(std::string usage, Run run, Needs needs) : usage(usage), run(run), needs(needs) {
-  Catalog<CommandEntry>::Add(usage.substr(0, usage.find(' ')), *this);
+CommandEntry::CommandEntry(std::string usage, Run run, Needs needs) : usage(std::move(usage)), run(run), needs(needs) {
+  Catalog<CommandEntry>::Add(this->usage.substr(0, this->usage.find(' ')), *this);
 }
 
 FieldEntry::FieldEntry(std::string name, Read read, Shown shown) : read(read), shown(shown) {

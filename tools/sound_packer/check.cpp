@@ -45,18 +45,20 @@ std::vector<float> Outline(const Audio& audio) {
 
 // How far a sample lies from the line through the two before it. A click is a sudden, lone kink.
 double Kink(const Audio& audio, std::ptrdiff_t index) {
-  const std::ptrdiff_t size = audio.samples.size();
-  const auto before = [&](int frames) { return audio.samples[(index + size - frames * audio.channels) % size]; };
+  const auto size = std::ssize(audio.samples);
+  const auto before = [&](std::ptrdiff_t frames) {
+    return audio.samples[(index + size - frames * audio.channels) % size];
+  };
   return std::abs(before(0) - 2 * before(1) + before(2));
 }
 
 // The kink at the seam, as a multiple of the sharpest in the few milliseconds on either side.
 double SeamKink(const Audio& loop) {
-  const std::ptrdiff_t reach = FramesIn(0.003) * loop.channels;
+  const auto reach = static_cast<std::ptrdiff_t>(FramesIn(0.003)) * loop.channels;
   double seam = 0;
   double around = kCodecNoise;
   for (std::ptrdiff_t i = -reach; i < reach; ++i) {
-    double& sharpest = i >= 0 && i < 2 * loop.channels ? seam : around;
+    double& sharpest = i >= 0 && i < std::ptrdiff_t{2} * loop.channels ? seam : around;
     sharpest = std::max(sharpest, Kink(loop, i));
   }
   return seam / around;

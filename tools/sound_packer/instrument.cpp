@@ -68,7 +68,7 @@ void AddLayer(const Layer& layer, const std::vector<double>& pitch, std::vector<
   for (std::size_t i = 0; i < samples.size() && std::abs(level) > kInaudible; ++i) {
     const double hertz = std::min(pitch[i] * layer.ratio, kHighestHertz);
     const double wave = layer.width > 0 ? noise.Next(hertz) : std::sin(static_cast<float>(2 * kPi * phase));
-    samples[i] += wave * level * Ease(i / (layer.attack * kSampleRate + 1));
+    samples[i] += static_cast<float>(wave * level * Ease(i / (layer.attack * kSampleRate + 1)));
     level *= fade;
     phase += hertz / kSampleRate;
     if (phase >= 1) phase -= 1;

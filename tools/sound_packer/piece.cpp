@@ -16,21 +16,22 @@ constexpr double kPeakIntoReverb = -12;
 constexpr double kReverbTailSeconds = 3;
 
 void Amplify(Audio& audio, double decibels) {
-  const float gain = Gain(decibels);
+  const auto gain = static_cast<float>(Gain(decibels));
   for (float& sample : audio.samples) sample *= gain;
 }
 
 void AddToEffect(const Note& note, const std::vector<float>& samples, Audio& mix) {
   const std::size_t start = FramesIn(note.time);
   mix.samples.resize(std::max(mix.samples.size(), start + samples.size()));
-  for (std::size_t i = 0; i < samples.size(); ++i) mix.samples[start + i] += note.level * samples[i];
+  for (std::size_t i = 0; i < samples.size(); ++i)
+    mix.samples[start + i] += static_cast<float>(note.level * samples[i]);
 }
 
 // What rings on past the end of the loop is heard over its beginning.
 void AddToLoop(const Note& note, const std::vector<float>& samples, Audio& mix) {
   const double angle = (note.pan + 1) * std::numbers::pi / 4;
-  const float left = note.level * std::cos(angle);
-  const float right = note.level * std::sin(angle);
+  const auto left = static_cast<float>(note.level * std::cos(angle));
+  const auto right = static_cast<float>(note.level * std::sin(angle));
   std::size_t at = 2 * FramesIn(note.time) % mix.samples.size();
   for (const float sample : samples) {
     mix.samples[at++] += left * sample;
@@ -54,7 +55,8 @@ Audio Mix(const Piece& piece) {
 
 // The loop's own ending is played into the room first, so that its echo carries across the seam.
 Audio ReverberateLoop(const Audio& loop, double room) {
-  const std::size_t leadIn = std::min(FramesIn(kReverbTailSeconds), loop.Frames()) * loop.channels;
+  const auto leadIn =
+      static_cast<std::ptrdiff_t>(std::min(FramesIn(kReverbTailSeconds), loop.Frames()) * loop.channels);
   Audio audio = loop;
   audio.samples.insert(audio.samples.begin(), loop.samples.end() - leadIn, loop.samples.end());
   audio = Reverberate(audio, room);
@@ -71,7 +73,7 @@ Audio ReverberateEffect(Audio effect, double room) {
 void TrimTail(Audio& effect) {
   constexpr double kFaintBelowPeak = -48;
   constexpr double kFadeSeconds = 0.02;
-  const float faint = Gain(Peak(effect) + kFaintBelowPeak);
+  const auto faint = static_cast<float>(Gain(Peak(effect) + kFaintBelowPeak));
   std::vector<float>& samples = effect.samples;
   while (std::abs(samples.back()) < faint) samples.pop_back();
   const std::size_t fade = std::min(FramesIn(kFadeSeconds), samples.size());

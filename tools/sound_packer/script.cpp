@@ -53,7 +53,7 @@ const std::string& Line::Word(std::size_t index) const {
 
 std::vector<std::string> Line::WordsFrom(std::size_t index) const {
   Word(index);
-  return {words_.begin() + index, words_.end()};
+  return {words_.begin() + static_cast<std::ptrdiff_t>(index), words_.end()};
 }
 
 double Line::Number(const std::string& word) const {

@@ -54,7 +54,7 @@ BoardView::BoardView() {
         hasCeiling ? square->row == 0 : mainscript::Instance->topBorder - square->Position().y <= 0.5f;
     if (isUnderCeiling || std::ranges::any_of(centers, isBeside)) anchors_.push_back(Size());
     squares_.push_back(square.Get());
-    occupied_.push_back(square->Busy() != nullptr);
+    occupied_.push_back(static_cast<char>(square->Busy() != nullptr));
   }
 }
 
