@@ -58,6 +58,7 @@ TEST_F(TimerTest, ASingletonIsSetUpOnceWhenThreadsRaceForIt) {
     std::atomic<int> setups = 0;
   };
   std::vector<std::jthread> threads;
+  threads.reserve(4);
   for (int i = 0; i < 4; ++i) threads.emplace_back([] { Slow::ins(); });
   threads.clear();
   EXPECT_EQ(Slow::ins().setups, 1);

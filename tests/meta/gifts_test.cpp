@@ -19,9 +19,6 @@
 namespace popcove {
 namespace {
 
-// 2025/03/10, when the tests' clock starts, is a Monday.
-constexpr int kMonday = 1;
-
 TEST(GiftConditionsTest, EveryPieceMustHoldAndAnythingMalformedFails) {
   const GiftFacts facts{.maxLevel = 20, .loginCountDay = 2, .loginCount = 5, .weekday = 6, .winsThisRun = 3};
   struct Case {
@@ -60,6 +57,7 @@ class GiftsTest : public PlayTest {
   }
   static std::vector<int> Ids(const std::vector<cf_gift>& gifts) {
     std::vector<int> ids;
+    ids.reserve(gifts.size());
     for (const cf_gift& gift : gifts) ids.push_back(gift.id);
     return ids;
   }

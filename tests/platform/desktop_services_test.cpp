@@ -61,7 +61,7 @@ TEST(DesktopServices, AnalyticsFilesStayCappedAndKeepTheNewestEvents) {
   std::string kept = *ReadFile(files.folder / "product.old.jsonl") + *ReadFile(files.folder / "product.jsonl");
   EXPECT_LE(kept.size(), 2 * files.largestFile);
   std::vector<std::string_view> lines = Split(Trim(kept), '\n');
-  int expected = 200 - std::ssize(lines);
+  auto expected = 200 - static_cast<int>(std::ssize(lines));
   for (std::string_view line : lines) EXPECT_EQ(Json::Parse(line).value()["properties"]["n"].AsInt(), expected++);
 }
 

@@ -10,7 +10,7 @@ using namespace DispatcherMgr;
 class DispatcherTest : public EngineTest {
  protected:
   Action Note(std::string mark) {
-    return {this, [this, mark] { trace += mark; }};
+    return {this, [this, mark = std::move(mark)] { trace += mark; }};
   }
 
   std::string trace;
@@ -28,7 +28,7 @@ TEST_F(DispatcherTest, OneShotsComeFirstAndEachKindNewestFirst) {
 }
 
 TEST_F(DispatcherTest, AOneShotWaitsForItsArgumentsAndRunsOnceEvenIfItRaisesAgain) {
-  Once("key", Callback<int, std::string>{this, [this](int number, std::string text) {
+  Once("key", Callback<int, std::string>{this, [this](int number, const std::string& text) {
                                            trace += std::to_string(number) + text;
                                            Emit("key", {number + 1, text});
                                          }});

@@ -15,7 +15,7 @@ class AnimationControlTest : public EngineTest {
   }
 
   ClipNotifier::Listener Note(std::string who) {
-    return {this, [this, who](const std::string& name) { trace += who + ":" + name + " "; }};
+    return {this, [this, who = std::move(who)](const std::string& name) { trace += who + ":" + name + " "; }};
   }
 
   Ref<AnimationControl> control;

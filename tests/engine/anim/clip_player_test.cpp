@@ -13,7 +13,7 @@ class ClipPlayerTest : public EngineTest {
  protected:
   static Clip Rise() { return Clip().MoveY("Arm", {{0, 0}, {1, 60, Ease::Linear}}); }
   Action Note(std::string what) {
-    return {this, [this, what] { notes.push_back(what); }};
+    return {this, [this, what = std::move(what)] { notes.push_back(what); }};
   }
 
   Object& object = Object::Create("Figure");

@@ -157,7 +157,7 @@ TEST_F(PictureTest, ALoadWaitsForItsPixelsAndTheLastReleaseFreesThem) {
   Plug<Graphics>(&graphics);
 
   std::vector<Sprite> arrived;
-  Callback<Sprite> done = Unowned([&arrived](Sprite sprite) { arrived.push_back(sprite); });
+  Callback<Sprite> done = Unowned([&arrived](const Sprite& sprite) { arrived.push_back(sprite); });
   PictureLoad kept("kit/panel", done);
   PictureLoad dropped("kit/panel", done);
   RunFrames(2);

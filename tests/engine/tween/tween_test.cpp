@@ -15,7 +15,7 @@ class TweenTest : public EngineTest {
   Tween SlideTo(float x, float seconds) { return Tweens::LocalMoveX(object, x, seconds).Ease(Ease::Linear); }
   float X() const { return object.LocalPosition().x; }
   Action Note(std::string what) {
-    return {this, [this, what] { notes.push_back(what); }};
+    return {this, [this, what = std::move(what)] { notes.push_back(what); }};
   }
 
   Object& object = Object::Create("Target");

@@ -17,7 +17,7 @@ using testing::ElementsAre;
 
 class ControlTest : public WidgetTest {
  protected:
-  Button& AddButton(Object& parent, std::string name, Vec2 position = {}) {
+  Button& AddButton(Object& parent, const std::string& name, Vec2 position = {}) {
     auto& button = Box(parent, name, position, {200, 100}).Add<Button>();
     button.onClick.Add({this, [this, name] { heard.push_back(name); }});
     return button;
@@ -102,7 +102,7 @@ TEST_F(ControlTest, AButtonThatIsOffTurnsGreyAndShieldsWhatIsBehind) {
 
 TEST_F(ControlTest, AGroupKeepsOneToggleOn) {
   auto& group = canvas.Add<ToggleGroup>();
-  auto addToggle = [&](std::string name, Vec2 position) -> Toggle& {
+  auto addToggle = [&](const std::string& name, Vec2 position) -> Toggle& {
     auto& toggle = Box(canvas, name, position, {90, 90}).Add<Toggle>();
     toggle.Group(&group);
     toggle.onValueChanged.Add({this, [this, name](bool on) { heard.push_back(name + (on ? " on" : " off")); }});

@@ -108,7 +108,7 @@ TEST_F(SlotMachineTest, ADaysFreeSpinsWinAboutSixHundredCoins) {
   }
   fmt::print("{} coins a day\n", coins / kDays);
   for (auto [type, count] : wins) fmt::print("{} {:.2f} times a day\n", NameOf(type), 1.0 * count / kDays);
-  EXPECT_NEAR(coins / kDays, 600, 50);
+  EXPECT_NEAR(static_cast<double>(coins) / kDays, 600, 50);
 }
 
 TEST_F(SlotMachineTest, WhatIsMissingOrDamagedInTheStoreCountsAsAbsent) {

@@ -13,7 +13,7 @@ class GUIManagerTest : public EmptyScreenTest {
   Ref<PopCommon> Open(const std::string& name) { return Named(GUIManager::addPop<PopCommon>(Note(name)), name); }
   Ref<PopCommon> Queue(const std::string& name) { return Named(GUIManager::addAutoPop<PopCommon>(Note(name)), name); }
   Action Note(std::string name) {
-    return Unowned([this, name] { closed += name; });
+    return Unowned([this, name = std::move(name)] { closed += name; });
   }
   static PopCommon& Named(PopCommon& popup, const std::string& name) { return popup.show(name), popup; }
 

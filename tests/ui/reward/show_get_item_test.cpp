@@ -149,7 +149,8 @@ TEST_P(InterruptedRewardTest, ByQuitting) {
 TEST_P(InterruptedRewardTest, ByAKill) {
   const Json debts = *Json::Parse(Prefs::GetString("OwedRewards"));
   int owed = 0;
-  for (const Json& debt : debts.AsList()) owed += debt["items"]["Gold"].AsInt() * debt["scale"].AsInt();
+  for (const Json& debt : debts.AsList())
+    owed += static_cast<int>(debt["items"]["Gold"].AsInt() * debt["scale"].AsInt());
   EXPECT_EQ(Prefs::GetInt("User.items.Gold", goldBefore) - goldBefore + owed, GetParam().gold);
 }
 
