@@ -1,3 +1,5 @@
+// The guides' progress: the tables of processes and their steps, where the player is in them and its saving, and
+// which step a trigger starts. process_steps.cpp puts each kind of step on the screen.
 #include "ui/guide/process_mgr.h"
 
 #include <algorithm>
@@ -7,12 +9,6 @@
 #include "data/records/level.h"
 #include "data/records/old_data_manager.h"
 #include "engine/base/log.h"
-#include "engine/scene/object.h"
-#include "engine/widgets/scroll_view.h"
-#include "ui/guide/guide_tap.h"
-#include "ui/guide/tutorial_panel.h"
-#include "ui/level/menu_manager.h"
-#include "ui/panels/start_panel.h"
 #include "ui/popup/gui_manager.h"
 
 namespace popcove {
@@ -22,20 +18,6 @@ namespace {
 constexpr std::string_view kGoldProcess = "gold";
 constexpr int kGoldLevel = 5;
 constexpr int kGoldPaid = 50;
-
-// A relic building on the relic map. While a guide points at one, its map must not scroll it away.
-constexpr std::string_view kRelicBuilding = "Anicent_Building(Clone)";
-// The level's own canvas, below which a spotlight's node is found.
-constexpr const char* kLevelCanvas = "CanvasMoves";
-
-void HoldRelicMapStill() {
-  Object* map = Object::Find("AncientMap(Clone)");
-  Object* view = map ? GUIManager::GetTransform(*map, "Scroll View") : nullptr;
-  if (ScrollView* scroll = view ? view->Get<ScrollView>() : nullptr) {
-    scroll->horizontal = false;
-    scroll->vertical = false;
-  }
-}
 
 }  // namespace
 
@@ -128,104 +110,6 @@ void ProcessMgr::FinishCurrentProcessDetail() {
   // A chain that runs off the end of the guide leaves nothing on screen to wait for.
   GUIManager::RemoveGuideCanvasMask();
   GUIManager::SetAutoPopStateWithGuide(true);
-}
-
-void ProcessMgr::ExecuteProcessDetail(const ProcessDetail* step) {
-  if (!step) return;
-  GUIManager::SetAutoPopStateWithGuide(false);
-  const std::string& type = step->type;
-  if (type == StepType::Finger) return ShowFinger(*step);
-  if (type == StepType::Dialog) return ShowDialog(*step);
-  if (type == StepType::Img) {
-    const std::string picture = step->valueStr;
-    GUIManager::RemoveGuideCanvasMask();
-    FinishCurrentProcessDetail();
-    return MenuManager::ShowTutorialPanel(picture);
-  }
-  if (type == StepType::StartPanel) {
-    GUIManager::RemoveGuideCanvasMask();
-    GUIManager::findRemoveAutoPop<StartPanel>();
-    GUIManager::addPop<StartPanel>().show(step->valueInt, true);
-    return FinishCurrentProcessDetail();
-  }
-  if (type == StepType::ClosePanel) {
-    GUIManager::RemoveAllAutoPop();
-    GUIManager::RemoveGuideCanvasMask();
-    return FinishCurrentProcessDetail();
-  }
-  if (type == StepType::ImgEnd) {
-    const std::string picture = step->valueStr;
-    GUIManager::SetAutoPopStateWithGuide(true);
-    GUIManager::RemoveGuideCanvasMask();
-    FinishCurrentProcessDetail();
-    GUIManager::addPopByName<TutorialPanel>("Prefabs/Tutorial/" + picture);
-    return;
-  }
-  if (type == StepType::Cutscenes) {
-    GUIManager::RemoveGuideCanvasMask();
-    // Only once, and only while this is still the step on screen.
-    const Action done{this, [this, step] {
-                        if (GetCurrentProcessDetail() == step) FinishCurrentProcessDetail();
-                      }};
-    return GUIManager::AddStoryGuidePrefabs(step->valueInt, done);
-  }
-  if (type == StepType::FingerRound) return ShowSpotlight(*step);
-
-  // A step that this game cannot show is passed over, so that the screen is never held by nothing.
-  Log::Warning("The guide's step {} of process {} has the unknown type \"{}\" and is passed over",
-               userProcess.processDetailId, userProcess.processId, type);
-  const bool chained = step->runnext;
-  FinishCurrentProcessDetail();
-  if (chained) return;
-  GUIManager::RemoveGuideCanvasMask();
-  GUIManager::SetAutoPopStateWithGuide(true);
-}
-
-void ProcessMgr::ShowFinger(const ProcessDetail& step) {
-  Object* node = GUIManager::GetNodeTransformByPath(step.valueStr);
-  if (!node || !node->ActiveInHierarchy()) {
-    Log::Error("{}", step.valueStr);
-    if (!step.runnext) GUIManager::RemoveGuideCanvasMask();
-    return FinishCurrentProcessDetail();
-  }
-
-  GUIManager::AddCanvasRaycaster(*node, GUIManager::kGuideNodeOrder);
-  if (step.TipBelow()) {
-    GUIManager::AddGuideCanvasMask2(*node, step.valueInt, step.valueInt2);
-  } else {
-    GUIManager::AddGuideCanvasMask(*node, step.valueInt, step.valueInt2);
-  }
-  const bool keepsMask = step.runnext;
-  GuideTap::Await(*node, {this, [this, keepsMask, &step] {
-                            if (GetCurrentProcessDetail() != &step) return;
-                            if (!keepsMask) GUIManager::RemoveGuideCanvasMask();
-                            FinishCurrentProcessDetail();
-                          }});
-
-  if (node->Name() == kRelicBuilding) HoldRelicMapStill();
-}
-
-// The spotlight belongs to the level's tutorial, whose step its tap completes; this guide's step waits on.
-void ProcessMgr::ShowSpotlight(const ProcessDetail& step) {
-  Object* canvas = Object::Find(kLevelCanvas);
-  Object* node = canvas ? GUIManager::GetNodeTransformByPath(step.valueStr, canvas) : nullptr;
-  if (node) return GUIManager::AddGuideCanvasRoundMask(step.valueInt, step.valueInt2, *node);
-  Log::Error("{}", step.valueStr);
-  if (!step.runnext) GUIManager::RemoveGuideCanvasMask();
-  FinishCurrentProcessDetail();
-}
-
-void ProcessMgr::ShowDialog(const ProcessDetail& step) {
-  const bool keepsMask = step.runnext;
-  Action done{this, [this, keepsMask, &step] {
-                // Only once, and only while this is still the step on screen.
-                if (GetCurrentProcessDetail() != &step) return;
-                if (!keepsMask) GUIManager::RemoveGuideCanvasMask();
-                FinishCurrentProcessDetail();
-              }};
-  GUIManager::AddGuideCanvasMask(step.valueInt, step.valueInt2, done);
-  // Without a block there is nothing to tell, and nothing to wait for.
-  if (step.valueInt <= 0) done();
 }
 
 void ProcessMgr::CheckAndExecute(int sceneId) {
