@@ -5,6 +5,7 @@
 // From there, start-up pays what the notes of owed rewards, the flower's owed box and a win still on its way hold.
 // `fuse` keeps what the player holds at that point, with those notes paid, and `expect-held` compares the game after
 // the next start with it.
+#include <algorithm>
 #include <fstream>
 
 #include "core/util/saturate.h"
@@ -40,7 +41,7 @@ struct Win {
 
 Json Sorted(std::vector<int> ids) {
   std::ranges::sort(ids);
-  ids.erase(std::ranges::unique(ids).begin(), ids.end());
+  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
   return ToJson(ids);
 }
 
