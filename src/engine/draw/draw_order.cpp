@@ -140,9 +140,23 @@ class Sorter {
 
 }  // namespace
 
+namespace {
+int holds = 0;
+const std::vector<DrawItem>* heldItems = nullptr;
+}  // namespace
+
+HeldDrawOrder::HeldDrawOrder() { ++holds; }
+
+HeldDrawOrder::~HeldDrawOrder() {
+  if (--holds == 0) heldItems = nullptr;
+}
+
 const std::vector<DrawItem>& ItemsInDrawOrder() {
+  if (heldItems) return *heldItems;
   Canvas::FollowCamera();
-  return Immortal<Sorter>().Run();
+  const std::vector<DrawItem>& items = Immortal<Sorter>().Run();
+  if (holds > 0) heldItems = &items;
+  return items;
 }
 
 }  // namespace popcove

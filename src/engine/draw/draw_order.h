@@ -18,4 +18,14 @@ struct DrawItem {
 // Everything in the scene that draws, back to front. Good until the next call.
 const std::vector<DrawItem>& ItemsInDrawOrder();
 
+// While one lives, the scene is taken to stand still: the order is sorted once and the same list is answered after.
+// For questions that hit-test the screen many times over, such as which buttons a finger could reach.
+class HeldDrawOrder {
+ public:
+  HeldDrawOrder();
+  ~HeldDrawOrder();
+  HeldDrawOrder(const HeldDrawOrder&) = delete;
+  HeldDrawOrder& operator=(const HeldDrawOrder&) = delete;
+};
+
 }  // namespace popcove

@@ -5,6 +5,7 @@
 #include "engine/app/screen.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/canvas.h"
+#include "engine/draw/draw_order.h"
 #include "engine/draw/graphic.h"
 #include "engine/widgets/control.h"
 
@@ -33,6 +34,8 @@ std::optional<Vec2> PointThatHits(const Object& target) {
 
 std::vector<ReachableControl> ReachableControls() {
   Canvas::FollowCamera();
+  // Nothing moves while the controls are probed, so the screen is sorted once for all of them.
+  const HeldDrawOrder held;
   std::vector<ReachableControl> found;
   for (const Control* control : Object::FindAllOfType<Control>()) {
     if (!control->IsUsable()) continue;
