@@ -32,14 +32,16 @@ bool Ball::checkNearestBall(BallSet& b, const std::vector<Object*>& centers) {
     for (Ball* linked : b.List()) board.controlArray.Add(linked);
     b.Clear();
   };
-  if (board.TopBorder->Position().y - Position().y <= kCeilingGrip || board.controlArray.Contains(this) ||
+  // A turning grid hangs from its centre alone: a bubble turned up against the top wall is not held by it.
+  bool isRound = LevelData::GetTarget() == TargetType::Round;
+  bool isAtCeiling = !isRound && board.TopBorder->Position().y - Position().y <= kCeilingGrip;
+  if (isAtCeiling || board.controlArray.Contains(this) ||
       std::ranges::any_of(centers, isWithinReach, [](Object* center) { return center->Position(); })) {
     holdAllReached();
     return true;
   }
 
   b.Add(this);
-  bool isRound = LevelData::GetTarget() == TargetType::Round;
   for (const Ref<Ball>& neighbour : nearBalls) {
     if (!neighbour || neighbour->Self().Layer() != kBallLayer) continue;
     // What touches the centre holds, but the search goes on for the rest of the neighbours.
