@@ -121,9 +121,20 @@ void creatorBall::OffGridColliders() {
   }
 }
 
+// A neighbour's collider can reach over a cell's centre, so the bubble that stands nearest it is the cell's, and a
+// bubble that another cell already holds is never taken from it.
 void creatorBall::getBallsForMesh() {
   for (const Ref<Square>& cell : squares) {
-    for (Ball* ball : Ball::FixedAround(cell->Position(), kBindRadius)) cell->Busy(ball);
+    Ball* nearest = nullptr;
+    for (Ball* ball : Ball::FixedAround(cell->Position(), kBindRadius)) {
+      bool isHeldElsewhere = ball->square && ball->square != cell && ball->square->Busy() == ball;
+      if (isHeldElsewhere) continue;
+      if (!nearest || (ball->Position() - cell->Position()).SquaredLength() <
+                          (nearest->Position() - cell->Position()).SquaredLength()) {
+        nearest = ball;
+      }
+    }
+    if (nearest) cell->Busy(nearest);
   }
 }
 
