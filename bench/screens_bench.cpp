@@ -45,6 +45,13 @@ double OnTheMap(playtest::Driver& driver) {
   return dailyBonus;
 }
 
+// False when the island page could not be reached.
+bool OnTheIsland(playtest::Driver& driver) {
+  if (OnTheMap(driver) < 0) return false;
+  driver.Run("tap ButtonIsland");
+  return driver.Run("until buttons \"Log\"").Ok();
+}
+
 void PopupsOpening(benchmark::State& state) {
   InOwnProcess(state, [] {
     playtest::Driver driver;
@@ -89,9 +96,7 @@ void PagesChanging(benchmark::State& state) {
 void IslandFrames(benchmark::State& state) {
   InOwnProcess(state, [] {
     playtest::Driver driver;
-    if (OnTheMap(driver) < 0) return Figures{};
-    driver.Run("tap ButtonIsland");
-    driver.Run("until buttons \"Log\"");
+    if (!OnTheIsland(driver)) return Figures{};
     driver.RunSeconds(kSettleSeconds);
     FrameTimes times(driver);
     driver.RunSeconds(2);
@@ -106,9 +111,7 @@ void IslandFrames(benchmark::State& state) {
 void SlotMachineSpinning(benchmark::State& state) {
   InOwnProcess(state, [] {
     playtest::Driver driver;
-    if (OnTheMap(driver) < 0) return Figures{};
-    driver.Run("tap ButtonIsland");
-    driver.Run("until buttons \"Log\"");
+    if (!OnTheIsland(driver)) return Figures{};
     driver.Run("tap slotBtn");
     driver.Run("until buttons \"SPIN\"");
     driver.RunSeconds(kSettleSeconds);
