@@ -138,11 +138,10 @@ class Sorter {
   int groupCount_ = 0;
 };
 
-}  // namespace
-
-namespace {
+// The live holds, and the list sorted under them.
 int holds = 0;
 const std::vector<DrawItem>* heldItems = nullptr;
+
 }  // namespace
 
 HeldDrawOrder::HeldDrawOrder() { ++holds; }
