@@ -99,6 +99,17 @@ TEST_F(GuideOverlaysTest, ALiftedNodeTakesTapsThroughTheMaskUntilItIsLetDown) {
   EXPECT_EQ(taps, 2);
 }
 
+// The dim lies over the popups, and a button lifted out of one stands over the dim.
+TEST_F(GuideOverlaysTest, TheMaskCoversThePopupsButNotTheNodeItLifts) {
+  GUIManager::addPopByName<TutorialPanel>("Prefabs/Tutorial/TestPicture");
+  Play("wait 0.6\nexpect popups [\"TutorialPanel\"]");
+  Object& close = Object::FindOfType<TutorialPanel>()->closeButton->Self();
+  GUIManager::AddGuideCanvasMask(close);
+  Play("wait 0.1\nnot tap Close");
+  GUIManager::AddCanvasRaycaster(close, GUIManager::kGuideNodeOrder);
+  Play("tap Close\nwait 0.6\nexpect popups []");
+}
+
 TEST_F(GuideOverlaysTest, ANodeWithACanvasOfItsOwnGetsBackExactlyItsSortingWhenLetDown) {
   Object& other = Node("Bottom/Other");
   Canvas& own = other.Add<Canvas>(SortingLayer::Foreground, 20);

@@ -1,5 +1,9 @@
 #include "ui/guide/process_mgr.h"
 
+#include "core/types/items.h"
+#include "data/records/db.h"
+#include "data/records/level.h"
+#include "data/records/user.h"
 #include "engine/draw/canvas.h"
 #include "engine/draw/label.h"
 #include "engine/widgets/scroll_view.h"
@@ -109,6 +113,47 @@ TEST_P(GuideRestartTest, TheSavedStepIsKeptOrTakenBackToTheStartByTheProcessType
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, GuideRestartTest, testing::Values(0, 1));
+
+// Who leaves the guide that pays level 5's gold after its first step gives that gold back at the next start, so that
+// the guide can pay it again; and only once, since the level's stored record no longer says it was paid.
+struct GoldCase {
+  const char* name;
+  int type;
+  int step;
+  bool givesBack;
+};
+
+class GoldGuideTest : public GuideTest, public testing::WithParamInterface<GoldCase> {};
+
+TEST_P(GoldGuideTest, LeavingTheGoldGuideHalfWayGivesItsGoldBackOnce) {
+  const GoldCase& c = GetParam();
+  Play(fmt::format(R"(set user_process_data "{{\"processId\":1,\"processDetailId\":{}}}"
+                      set User.items.Gold 120
+                      set Level.levelInfoData "{{\"l5\": {{\"starCount\": 3, \"isGetRewards\": 1}}}}")",
+                   c.step));
+  const std::string processes =
+      fmt::format(R"([{{"processid": 1, "name": "{}", "type": {}, "sceneId": 1}}])", c.name, c.type);
+  const std::string steps = R"([{"processid": 1, "condition": "map", "value": 6, "type": "dialog", "valueInt": 2},
+                                {"processid": 1, "type": "dialog", "valueInt": 2}])";
+  Launch(processes, steps);
+  const int gold = c.givesBack ? 70 : 120;
+  EXPECT_EQ(DB::User_->getItem(MyItemType::Gold), gold);
+  const std::optional<Json> stored = Json::Parse(Play("get Level.levelInfoData")["value"].AsText());
+  ASSERT_TRUE(stored);
+  EXPECT_EQ((*stored)["l5"]["isGetRewards"].AsInt(), c.givesBack ? 0 : 1) << "as stored";
+  // As at the next start, before the guide has moved on.
+  Guide().Init();
+  EXPECT_EQ(DB::User_->getItem(MyItemType::Gold), gold);
+  EXPECT_EQ(Position(), c.type == 1 ? "1.0" : "1.1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Guides, GoldGuideTest,
+                         testing::Values(GoldCase{"gold", 1, 1, true}, GoldCase{"gold", 1, 0, false},
+                                         GoldCase{"gold", 0, 1, false}, GoldCase{"relics", 1, 1, false}),
+                         [](const testing::TestParamInfo<GoldCase>& info) {
+                           return std::string(info.param.name) + "Type" + std::to_string(info.param.type) + "Step" +
+                                  std::to_string(info.param.step);
+                         });
 
 TEST_F(GuideTest, ProcessesWithoutStepsArePassedAndAGapInTheIdsEndsTheChain) {
   Launch(R"([{"processid": 1, "sceneId": 7}, {"processid": 2, "sceneId": 7}, {"processid": 4, "sceneId": 7}])",
