@@ -157,7 +157,7 @@ TEST_F(GuideOverlaysTest, TheDialogTypesLettersNotBytesAndATapCompletesTheLineTh
   EXPECT_FALSE(MaskPart("Bubble_hand_ani"));
   EXPECT_EQ(Reveal(0.4), (std::vector<std::string>{"", "h", "hé", "hél", "héll", "héllo"}));
 
-  Play("tap Next\nwait 0.1");
+  Play("not expect sounds \"Sound/hit\"\ntap Next\nexpect sounds \"Sound/hit\"\nwait 0.1");
   EXPECT_TRUE(std::string_view("ça va").starts_with(Said())) << "the second line has begun: " << Said();
   EXPECT_NE(Said(), "ça va");
   Play("tap Next");

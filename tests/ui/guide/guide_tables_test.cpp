@@ -10,6 +10,7 @@
 #include "engine/draw/sprite.h"
 #include "engine/scene/object.h"
 #include "engine/scene/template.h"
+#include "homeland/relics/relic_button_guide.h"
 #include "support/play_test.h"
 #include "ui/panels/start_panel.h"
 #include "ui/popup/gui_manager.h"
@@ -97,6 +98,8 @@ TEST_F(GuideTablesTest, EveryStepHasItsTypeTextAndPicture) {
     SCOPED_TRACE(table);
     for (const Json& step : Table(table)) CheckStep(step);
   }
+  // The first relic piece's guide points at the relic button with a tip of its own.
+  EXPECT_EQ(blocks[RelicButtonGuide::kDialogBlock].size(), 1u) << "a tip is one line";
   for (const auto& [block, rows] : blocks) {
     for (const Json& row : rows) {
       const std::string image = row.value("image", "");

@@ -66,6 +66,16 @@ TEST_F(GuideTest, ANewPlayerIsLedToTheShopOnTheFirstStartOfItsSceneAndTheTapMove
   EXPECT_TRUE(MaskPart("ImageDialog"));
 }
 
+TEST_F(GuideTest, AHandStepMarkedBottomTellsItsTipInTheLowerBubble) {
+  Launch(R"([{"processid": 1, "sceneId": 7}])",
+         R"([{"processid": 1, "condition": "", "type": "finger", "valueInt": 4, "valueStr": "Bottom/Other",
+              "desc": "bottom"}])");
+  EXPECT_TRUE(MaskPart("Bubble_hand_ani"));
+  EXPECT_FALSE(MaskPart("Image"));
+  ASSERT_TRUE(MaskPart("ImageDialog"));
+  Play("expect texts \"Below the hand.\"");
+}
+
 TEST_F(GuideTest, AStepWithRunnextRunsTheNextProcessAtOnceUnderTheSameMask) {
   Launch(R"([{"processid": 1, "sceneId": 7}, {"processid": 2, "sceneId": 7}])",
          R"([{"processid": 1, "condition": "", "type": "dialog", "valueInt": 3, "runnext": true},
