@@ -72,7 +72,8 @@ void InputField::Show() {
     label->ColorTags(false);
     label->Text(text_);
   }
-  if (placeholder) placeholder->Active(text_.empty() && !IsEditing());
+  // It stays while the caret waits in an empty field, so that the player sees what to type there.
+  if (placeholder) placeholder->Active(text_.empty());
   blinkStart_ = Time::Now();
   BlinkCaret();
 }

@@ -141,6 +141,24 @@ TEST_F(ControlTest, AFieldTakesWholeCharactersLiterallyAndEndsBeforeTheNextClick
   EXPECT_THAT(heard, ElementsAre("<color=red>泡泡", "ok"));
 }
 
+TEST_F(ControlTest, AFieldShowsItsPlaceholderWhileItHasNoTextEvenAsItIsEdited) {
+  auto& field = Box(canvas, "field", {0, 300}, {400, 80}).Add<InputField>();
+  field.label = field.Self().AddChild("text").Add<Label>();
+  Object& hint = field.Self().AddChild("hint");
+  field.placeholder = &hint;
+  RunFrames();
+  EXPECT_TRUE(hint.Active());
+
+  Tap({0, 300});
+  EXPECT_TRUE(hint.Active());
+  Input::Post(TextInput{"P"});
+  RunFrames();
+  EXPECT_FALSE(hint.Active());
+  Input::Post(KeyInput{Key::Erase});
+  RunFrames();
+  EXPECT_TRUE(hint.Active());
+}
+
 TEST_F(ControlTest, OnlyWhatAFingerCanPressIsReachable) {
   AddButton(canvas, "covered", {0, 400});
   AddButton(canvas, "half covered", {0, 200}).Self().AddChild("text").Add<Label>("<color=red>Go</color>");
