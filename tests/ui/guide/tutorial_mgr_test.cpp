@@ -68,8 +68,13 @@ TEST_F(LevelTutorialTest, ALevelWithoutRowsHasNoTutorialAndChangesNothing) {
 
 TEST_F(LevelTutorialTest, StepsRunInTableOrderAndTheStartPanelWaitsForTheEnd) {
   Target(*GUIManager::GuideCanvas(), "Target");
-  Run({Step("finger", kTip, "Target"), Step("dialog", kPraise), Step("startpanel", kLevel + 1)});
+  ProcessDetail finger = Step("finger", kTip, "Target");
+  finger.desc = "bottom";  // read by the main guide only: a level's tip is always in the upper box
+  Run({finger, Step("dialog", kPraise), Step("startpanel", kLevel + 1)});
   EXPECT_FALSE(GateOpen());
+  ASSERT_TRUE(Mask());
+  Object* tipBox = GUIManager::GetTransform(*Mask(), "Image");
+  EXPECT_TRUE(tipBox && tipBox->ActiveInHierarchy());
   Play(R"(expect texts "Tap here"
           tap Target
           wait 1
