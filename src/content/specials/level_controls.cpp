@@ -19,7 +19,7 @@ using namespace fx;
 constexpr Vec2 kMeterPosition{2.6f, -3.85f};
 constexpr Vec2 kGaugeSize{116, 116};
 constexpr Vec2 kCancelPosition{0.85f, -3.3f};
-constexpr Vec2 kFirstBoosterPosition{1.44f, -5.13f};
+constexpr Vec2 kFirstBoosterPosition{1.44f, -4.98f};
 constexpr int kAboveLauncher = 60;
 
 struct Booster {
