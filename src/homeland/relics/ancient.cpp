@@ -108,6 +108,8 @@ void Ancient::addChipOrPhoto(int chipId, int ancientId) {
   const bool isRepeat = isChip ? AddChip(data, chipId) : AddPhoto(data, chipId);
   ReportRelicFind(data, chipId, isChip, isRepeat);
   saveData(data);
+  // The screens that show the relic redraw, a set just completed included.
+  if (isChip) EEvent::Execute(EEventName::AncientChipRed);
 }
 
 bool Ancient::HasNews() {

@@ -70,7 +70,7 @@ void AnicentBuilding::LoadBuildingImg(int buildingId, Rig& ruin, std::string res
 
   selfBtn->onClick.Add({this, &AnicentBuilding::OnTap});
   chipBtn->onClick.Add({this, &AnicentBuilding::chipBtnClick});
-  EEvent::Register(EEventName::AncientChipRed, {this, [this](EEvent::Param) { ancientRedPointCheck(); }});
+  EEvent::Register(EEventName::AncientChipRed, {this, [this](EEvent::Param) { OnRelicChanged(); }});
   data->getCDTimer().addListener({this, [this](int) { ancientRedPointCheck(); }});
   refresh();
   if (data->isChipFinishNew) newBuildingOpen();
@@ -80,6 +80,15 @@ void AnicentBuilding::newBuildingOpen() {
   DB::Ancient_->setIsChipFinishNewFalse(*data);
   anim->onEvent.Add([](const std::string&) { SoundBase::Play(&SoundBase::openbox); });
   anim->Play(animNames);
+}
+
+// Pieces are revealed over the relic page too, which is where their reveal is asked for when it opens.
+void AnicentBuilding::OnRelicChanged() {
+  ancientRedPointCheck();
+  // A bonus level's plate follows its own countdown.
+  if (data->rewardLevelUnlock) return;
+  refresh();
+  if (data->isChipFinishNew) newBuildingOpen();
 }
 
 void AnicentBuilding::ancientRedPointCheck() {

@@ -62,6 +62,7 @@ class AnicentBuilding final : public Component {
   void refresh();
   void ShowProgress();
   void ancientRedPointCheck();
+  void OnRelicChanged();
   void newBuildingOpen();
   void OnTap();
   void chipBtnClick();

@@ -67,6 +67,7 @@ void AncientMap::Start() {
   setScrollIndex();
   CheckAlbumRed();
   EEvent::Register(EEventName::AncientPhotoRed, {this, [this](EEvent::Param) { CheckAlbumRed(); }});
+  EEvent::Register(EEventName::AncientChipRed, {this, [this](EEvent::Param) { ShowProgress(); }});
   const int collected = ShowProgress();
   LoadBuilding();
   // The relic guide points at the buildings, so they have to stand first.

@@ -22,6 +22,13 @@ constexpr int kDragSteps = 6;
 constexpr double kWaitForLives = 3600;
 // Half way along the map.
 constexpr double kMidMap = 0.5;
+// The wins whose pieces can only be the Sun Temple's, and the one after them that brought the first piece of the
+// next relic.
+constexpr int kSunTempleLastLevel = 47;
+constexpr std::string_view kSunTempleDrops =
+    R"([{"type":500,"chipId":101,"_isFirst":true},{"type":500,"chipId":102,"_isFirst":true},)"
+    R"({"type":500,"chipId":103,"_isFirst":true},{"type":500,"chipId":104,"_isFirst":true},)"
+    R"({"type":500,"chipId":201,"_isFirst":true}])";
 
 int MapLength() {
   std::optional<Json> nodes = Json::Parse(Port<ResourceFiles>().Read("Json/cf_mapNodeInfo.json").value_or(""));
@@ -46,10 +53,18 @@ void WinLevels(Driver& driver, int last, int next) {
 Answer Stage(Driver& driver, Arguments arguments) {
   if (driver.CurrentStage() != Driver::Stage::NotLaunched) return Answer::Failure("the game has already been launched");
   std::string stage = arguments.RestAsText();
-  if (stage != "new" && stage != "guided" && stage != "midmap" && stage != "finished") return Answer::BadArguments();
+  if (stage != "new" && stage != "guided" && stage != "relics" && stage != "midmap" && stage != "finished")
+    return Answer::BadArguments();
   if (stage == "new") return {};
   if (Answer skipped = driver.Run("skip-guides"); !skipped.Ok()) return skipped;
   if (stage == "guided") return {};
+  if (stage == "relics") {
+    // Played and won in one sitting: the pieces that the wins dropped wait to be shown on the map.
+    WinLevels(driver, kSunTempleLastLevel, kSunTempleLastLevel + 1);
+    Prefs::SetString("Ancient.cacheReward", std::string(kSunTempleDrops));
+    Prefs::SaveFrame();
+    return {};
+  }
   int length = MapLength();
   if (length < 2) return Answer::Failure("the map has no levels");
   if (stage == "midmap") {
@@ -205,7 +220,7 @@ Answer Tour(Driver& driver, Arguments arguments) {
 }
 
 const CommandEntry kTour("tour ROUNDS", Tour);
-const CommandEntry kStage("stage new|guided|midmap|finished", Stage, CommandEntry::Needs::Nothing);
+const CommandEntry kStage("stage new|guided|relics|midmap|finished", Stage, CommandEntry::Needs::Nothing);
 const CommandEntry kReachLevel("reach-level", ReachLevel);
 
 }  // namespace
