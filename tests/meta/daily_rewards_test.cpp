@@ -2,6 +2,7 @@
 #include "data/records/db.h"
 #include "engine/anim/clip_player.h"
 #include "engine/anim/rig.h"
+#include "engine/draw/canvas.h"
 #include "engine/draw/image.h"
 #include "engine/scene/object.h"
 #include "meta/daily/sign_in_mgr.h"
@@ -71,6 +72,23 @@ TEST_F(DailyRewardsTest, ASkippedVideoLeavesBothWaysOpenAndAWatchedOneDoubles) {
   EXPECT_EQ(Gold() % 2, 0);
   EXPECT_GT(Gold(), 0);
   Play("expect Other.signInReceived 1");
+}
+
+// The fourth bonus of the round: three days ticked, the fourth lit, and the week gone once a box is opened.
+TEST_F(DailyRewardsTest, TheWeekTicksTheDaysReceivedAndLightsTodayUntilABoxIsOpened) {
+  Play(std::string(kBoxesPaid) + "\nset Other.maxLevel 9\nset Other.openLevel 9\nset Other.signInDay 3");
+  Play("launch main\nuntil popups [\"DailyBonusDialog\"]\nwait 1");
+  Object& week = *Object::Find("DailyBonusDialog(Clone)/Panel/Week");
+  auto shown = [&week](int day, const char* part) {
+    return week.FindChild("Day" + std::to_string(day) + "/" + part)->Active();
+  };
+  for (int day = 1; day <= 7; ++day) {
+    EXPECT_EQ(shown(day, "Done"), day < 4) << day;
+    EXPECT_EQ(shown(day, "Today"), day == 4) << day;
+  }
+  EXPECT_EQ(week.Get<CanvasGroup>()->Alpha(), 1);
+  Play("tap Box2\nwait 1");
+  EXPECT_EQ(week.Get<CanvasGroup>()->Alpha(), 0);
 }
 
 TEST_F(DailyRewardsTest, FreeGoldPaysTheRowsInTurnAndTheChestOnce) {

@@ -1,7 +1,10 @@
 // The daily bonus's popup: three mystery boxes, which light up, grey out when passed over, or throw their lids open.
+#include <array>
+
 #include "content/kit/kit.h"
 #include "engine/anim/rig.h"
 #include "engine/anim/rig_design.h"
+#include "engine/draw/canvas.h"
 #include "meta/daily/daily_bonus_dialog.h"
 #include "ui/reward/my_item.h"
 
@@ -101,6 +104,27 @@ Ref<DailyRewardBox> AddBox(Object& parent, int index) {
   return box;
 }
 
+// The cycle of seven days, below the boxes while one is to be picked: the days done ticked, today's lit, and a richer
+// box on the seventh.
+void AddWeek(Object& panel, DailyBonusDialog& popup) {
+  constexpr float kStep = 78;
+  constexpr Vec2 kCard{74, 132};
+  constexpr std::array kBoxes{"box/closed_blue",   "box/closed_green", "box/closed_pink",  "box/closed_red",
+                              "box/closed_silver", "box/closed_gold",  "box/closed_purple"};
+  auto week = kit::Group(panel, "Week", {0, -205}, {7 * kStep, kCard.y});
+  week.Add<CanvasGroup>();
+  popup.week = week;
+  for (int i = 0; i < static_cast<int>(kBoxes.size()); ++i) {
+    auto day = kit::Group(week, "Day" + std::to_string(i + 1), {(static_cast<float>(i) - 3) * kStep, 0}, kCard);
+    bool last = i + 1 == static_cast<int>(kBoxes.size());
+    kit::Card(day, "Card", {}, kCard, last ? kit::kPink : kit::kCream);
+    popup.dayToday.emplace_back(kit::Card(day, "Today", {}, kCard, kit::kYellow).Hidden().Self());
+    kit::Picture(day, "Box", {0, -16}, kBoxes[i], last ? 68 : 56);
+    kit::Title(day, "Label", {0, 42}, {68, 30}, "Day " + std::to_string(i + 1)).FontSize(18);
+    popup.dayDone.emplace_back(kit::Picture(day, "Done", {20, -44}, "kit/check", 38).Hidden().Self());
+  }
+}
+
 void BuildDailyBonus(Object& root) {
   auto& popup = root.Add<DailyBonusDialog>();
   auto panel = kit::Panel(root, {640, 860}, "Daily Bonus", kit::kYellow);
@@ -115,6 +139,7 @@ void BuildDailyBonus(Object& root) {
   popup.flyPos2 = kit::Group(panel, "FlyPos2", {0, 500});
   popup.adButton = kit::IconButton(panel, "Ad", {130, -300}, kit::kGreen, "icon/video", "Get X2", {250, 100});
   popup.claimButton = kit::Button(panel, "Claim", {-130, -300}, kit::kBlue, "Claim", {230, 100});
+  AddWeek(panel, popup);
 
   // Where the prizes fly: the boosters to a tray that shows up below the panel, lives to the lives counter's place.
   auto screen = kit::Cover(root, "Targets");

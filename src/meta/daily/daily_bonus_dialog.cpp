@@ -7,6 +7,7 @@
 #include "data/records/db.h"
 #include "engine/anim/rig.h"
 #include "engine/base/log.h"
+#include "engine/draw/canvas.h"
 #include "engine/draw/label.h"
 #include "engine/tween/tween.h"
 #include "engine/widgets/button.h"
@@ -24,6 +25,7 @@ constexpr float kLineFlight = 0.3f;
 constexpr float kLineGap = 0.15f;
 constexpr float kOnCounter = 0.6f;
 constexpr float kLineSpacing = 150;
+constexpr float kWeekFade = 0.25f;
 constexpr char kSource[] = "SignIn";
 
 }  // namespace
@@ -77,7 +79,13 @@ void DailyBonusDialog::setup() {
   SignInMgr::TodayShow();
   day = SignInMgr::getSignDays();
   boxContent->Active(true);
+  ShowWeek();
   Fill();
+}
+
+void DailyBonusDialog::ShowWeek() {
+  for (std::size_t i = 0; i < dayDone.size(); ++i) dayDone[i]->Active(static_cast<int>(i) + 1 < day);
+  for (std::size_t i = 0; i < dayToday.size(); ++i) dayToday[i]->Active(static_cast<int>(i) + 1 == day);
 }
 
 void DailyBonusDialog::Fill() {
@@ -118,6 +126,8 @@ Routine DailyBonusDialog::FillBoxes() {
 
 void DailyBonusDialog::openBoxCall() {
   ++openBoxCount;
+  // The prizes come out where the week was.
+  if (week) Tweens::Fade(*week->Get<CanvasGroup>(), 0, kWeekFade);
   for (const Ref<DailyRewardBox>& box : boxes) {
     if (!box->IsOpened()) box->setCanClick(false);
   }

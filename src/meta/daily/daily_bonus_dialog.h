@@ -58,12 +58,16 @@ class DailyBonusDialog final : public BasePop {
   Ref<Object> lightingTf;
   Ref<Object> bombTf;
   Ref<Object> energeTf;
+  Ref<Object> week;                   // the seven days of the cycle, shown until a box is opened
+  std::vector<Ref<Object>> dayDone;   // a tick on each day, shown on the days received
+  std::vector<Ref<Object>> dayToday;  // a light on each day, shown on today's
 
  private:
   void setup() override;
   void performClose() override;
 
   void Fill();
+  void ShowWeek();
   // The lines go into their boxes, one a frame, and then the boxes can be picked.
   Routine FillBoxes();
   void openBoxCall();
