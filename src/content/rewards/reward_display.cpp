@@ -64,7 +64,7 @@ RewardCounters& BuildCounters(Object& parent) {
 CanvasGroup& BuildDecoration(Object& parent) {
   auto cover = kit::Cover(parent, "Decoration");
   // The rewards have no panel, so they need a darker ground than the backdrop's.
-  kit::Dim(cover, "Shade", 0.5f)->HitTarget(false);
+  kit::Dim(cover, "Shade", 0.72f)->HitTarget(false);
   auto group = kit::Group(cover, "Light");
   kit::Rays(group, "Rays", {0, 90}, 820, kit::kSunlight).Alpha(0.45f);
   Twinkle(group, {0, 90}, {640, 640}, 12);
