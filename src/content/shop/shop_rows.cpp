@@ -50,7 +50,7 @@ void BuildPackRow(Object& root) {
 
 void BuildGoldRow(Object& root) {
   auto& item = BuildRow(root, kLowRow, kit::kCream, 0);
-  item.iconImage = kit::Picture(root, "Icon", {-206, 6}, "ShopIcon/gold_1", 118);
+  item.iconImage = kit::Picture(root, "Icon", {-206, 0}, "ShopIcon/gold_1", 108);
   item.nameText = kit::Heading(root, "Name", {-34, 32}, {210, 36}).FontSize(25).Aligned(Align::Left);
   item.goldCell = BuildGoldCell(root, {-50, -14});
 }
