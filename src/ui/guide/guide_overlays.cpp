@@ -38,6 +38,16 @@ Object* GuideMask() {
 
 Object* Part(Object& mask, std::string_view name) { return GUIManager::GetTransform(mask, name); }
 
+// The hand's fingertip rests just below the middle of what it points at. A tab of the bottom bar has its caption
+// under its icon, where the hand would cover it, so there the hand hangs upside down and touches the icon's top.
+void PlaceFinger(Object& finger, const Object& target) {
+  const Object* icon = GUIManager::GetTransform(target, "Icon");
+  const Object* caption = GUIManager::GetTransform(target, "Text");
+  const bool fromAbove = icon && caption && caption->Position().y < icon->Position().y;
+  finger.LocalScale({1, fromAbove ? -1.0f : 1.0f});
+  finger.Position(fromAbove ? Vec2{icon->Position().x, icon->WorldRect().max.y} : target.Position());
+}
+
 void Show(Object* part, bool shown) {
   if (part) part->Active(shown);
 }
@@ -66,7 +76,7 @@ void PointAt(Object& mask, Object& node) {
   Object* hand = Part(mask, kHand);
   if (!hand) return;
   hand->Active(true);
-  hand->Position(node.Position());
+  PlaceFinger(*hand, node);
   // Started on the sheet, so that it ends with the mask; a later step's hand replaces it.
   if (Image* sheet = mask.Get<Image>()) {
     sheet->StopAllRoutines();
@@ -207,7 +217,7 @@ Object* GUIManager::GetNodeTransformByPath(std::string_view name, const Object* 
 
 Routine GUIManager::ShowFinger(Ref<Object> finger, Ref<Object> target) {
   co_await Seconds(kFingerSettleTime);
-  if (finger && target) finger->Position(target->Position());
+  if (finger && target) PlaceFinger(*finger, *target);
 }
 
 }  // namespace popcove
