@@ -35,12 +35,19 @@ void AddDefaultBuildings(IslandData& island) {
     island.setBuildingDataState(buildingId, IslandBuildingState::Normal, 1);
 }
 
+// Every plot of the island is built on and every building is at its top level; damage does not count. Once the next
+// island comes the old one is not shown again, so one with an empty plot must not count as complete.
 bool IsComplete(const IslandData& island) {
   auto isFinished = [&island](const IslandBuildingData& building) {
     return building.level >=
            DataManagerIsland::getBuildingMaxLevel(island.islandId, building.id, IslandBuildingState::Normal);
   };
-  return !island.buildingDatas.empty() && std::ranges::all_of(island.buildingDatas, isFinished);
+  auto isBuilt = [&island](const auto& plot) {
+    return std::ranges::find(island.buildingDatas, plot.first, &IslandBuildingData::id) != island.buildingDatas.end();
+  };
+  const DataManagerIsland::Buildings* plots = DataManagerIsland::getIslandBuildings(island.islandId);
+  return !island.buildingDatas.empty() && std::ranges::all_of(island.buildingDatas, isFinished) &&
+         (!plots || std::ranges::all_of(*plots, isBuilt));
 }
 
 }  // namespace

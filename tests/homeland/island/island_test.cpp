@@ -132,16 +132,44 @@ INSTANTIATE_TEST_SUITE_P(Saves, IslandDamagedSaveTest,
                                          R"({"userData":{},"islandDataDic":{"s1":{"islandId":1}}})"),
                          [](const auto& info) { return std::to_string(info.index); });
 
+// Built on its plot, if it is not yet, and raised to that level.
+void Stand(IslandData& island, int buildingId, int level) {
+  island.setBuildingDataState(buildingId, Normal, 1);
+  island.setBuildingDataState(buildingId, Normal, level);
+}
+
+// Every plot built on and every building at its top level.
+void FinishEveryBuilding(IslandData& island) {
+  for (const auto& [id, cfg] : *Rules::getIslandBuildings(island.islandId)) Stand(island, id, cfg.maxLv);
+}
+
+TEST_F(IslandTest, AnIslandWithAnEmptyPlotIsNotComplete) {
+  IslandData& first = Home();
+  Stand(first, 1, Rules::getBuildingMaxLevel(1, 1, Normal));
+  DBIsland::ins().islandCheckUpgrade();
+  EXPECT_EQ(Home().islandId, 1);
+
+  FinishEveryBuilding(first);
+  Stand(first, 2, Rules::getBuildingMaxLevel(1, 2, Normal) - 1);
+  DBIsland::ins().islandCheckUpgrade();
+  EXPECT_EQ(Home().islandId, 1);
+
+  Stand(first, 2, Rules::getBuildingMaxLevel(1, 2, Normal));
+  DBIsland::ins().islandCheckUpgrade();
+  EXPECT_EQ(Home().islandId, 2);
+  EXPECT_EQ(Gold(), 300 + Rules::getIslandCfg(1)->reward);
+}
+
 TEST_F(IslandTest, TheBackKeyLeavesTheCelebrationForTheNewIslandWithTheRewardKept) {
   OpenIsland();
-  Home().setBuildingDataState(1, Normal, 5);
+  FinishEveryBuilding(Home());
   Home().setBuildingDataState(1, Damage, 1);
   Play("until buttons \"OK\"\nback\nwait 4\nexpect popups []\nnot expect texts \"Island: 1\"");
   EXPECT_EQ(Gold(), 300 + Rules::getIslandCfg(1)->reward);
 }
 
 TEST_F(IslandTest, TheLastIslandLeadsNowhereAndPaysNothing) {
-  DBIsland::ins().addNewIslandData(Rules::islandMax())->setBuildingDataState(1, Normal, 5);
+  FinishEveryBuilding(*DBIsland::ins().addNewIslandData(Rules::islandMax()));
   DBIsland::ins().islandCheckUpgrade();
   EXPECT_EQ(Home().islandId, Rules::islandMax());
   EXPECT_EQ(Gold(), 300);
