@@ -178,6 +178,12 @@ def measure_window(table):
         if ratio:
             table.add(f"  level (bot playing, every frame drawn), median of {WINDOW_ROUNDS}", "", level, None, " ms")
             table.add(f"  bare loop (background + 300 sprites), median of {WINDOW_ROUNDS}", "", bare, None, " ms")
+    drawn = levels[-1]
+    if drawn and "draw_calls" in drawn:
+        table.add(f"  a level's frame: {drawn['draw_calls']:.0f} draw calls, {drawn['quads']:.0f} quads; in screens "
+                  f"{drawn['blended_screens']:.2f} blended, {drawn['opaque_screens']:.2f} opaque, "
+                  f"{drawn['filled_screens']:.2f} filled; scenery kept in {drawn['backdrop_kept']:.0%} of frames",
+                  "", "", None)
     first = launches[0]
     table.add("first frame, first launch on a new save", "<= 0.5 s", first, first is not None and first <= 0.5, " s")
     known = [seconds for seconds in launches[1:] if seconds is not None]

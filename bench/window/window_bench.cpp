@@ -2,7 +2,8 @@
 // will do); each run prints one line of JSON:
 //   popcove_window_bench empty SECONDS   an empty window, for the memory that SDL and the driver take by themselves
 //   popcove_window_bench bare FRAMES     a background and 300 sprites from an atlas, drawn in one batch a frame
-//   popcove_window_bench level LEVEL     the level played to its end by the bot, every frame drawn and shown
+//   popcove_window_bench level LEVEL     the level played to its end by the bot, every frame drawn and shown, and
+//                                         what a frame drew: draw calls, quads, and pixels blended, opaque or filled
 // Frames are not paced: each is timed from the start of its update to the end of its present, and the processor time
 // of all the process's threads is summed over them.
 #include <SDL.h>
@@ -19,6 +20,7 @@
 #include "engine/app/screen.h"
 #include "engine/base/json.h"
 #include "engine/base/random.h"
+#include "platform/video/sdl_graphics.h"
 #include "platform/video/sdl_handles.h"
 #include "platform/video/window.h"
 #include "platform/video/window_events.h"
@@ -184,6 +186,8 @@ int PlayedLevel(int level) {
   // The bot's thinking between frames is no part of the game's cost.
   std::vector<double> milliseconds;
   double cpu = 0;
+  platform::DrawCounts drawn;
+  int keptBackdrops = 0;
   driver.aroundFrame = [&](void (*frame)()) {
     double start = Now();
     double cpuStart = CpuMilliseconds();
@@ -192,12 +196,27 @@ int PlayedLevel(int level) {
     window->Draw();
     milliseconds.push_back(Now() - start);
     cpu += CpuMilliseconds() - cpuStart;
+    const platform::DrawCounts& last = window->LastDraw();
+    drawn.drawCalls += last.drawCalls;
+    drawn.quads += last.quads;
+    drawn.blendedPixels += last.blendedPixels / last.areaPixels;
+    drawn.opaquePixels += last.opaquePixels / last.areaPixels;
+    drawn.filledPixels += last.filledPixels / last.areaPixels;
+    keptBackdrops += last.backdropKept ? 1 : 0;
   };
   playtest::Answer played = driver.Run("bot");
   driver.aroundFrame = nullptr;
   if (!played.Ok()) return Fail(*played.error);
+  auto frames = static_cast<double>(milliseconds.size());
   Json::Map figures = Summary(std::move(milliseconds), cpu);
   figures["won"] = played.ToJson()["won"];
+  // Per frame; pixels in screens, as the quads' bounding boxes count them.
+  figures["draw_calls"] = drawn.drawCalls / frames;
+  figures["quads"] = drawn.quads / frames;
+  figures["blended_screens"] = drawn.blendedPixels / frames;
+  figures["opaque_screens"] = drawn.opaquePixels / frames;
+  figures["filled_screens"] = drawn.filledPixels / frames;
+  figures["backdrop_kept"] = keptBackdrops / frames;
   fmt::print("{}\n", Json(figures).Dump());
   driver.Run("kill");
   return 0;

@@ -1,9 +1,12 @@
 #include "platform/video/sdl_graphics.h"
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
+
+#include "engine/draw/texture.h"
 
 namespace popcove::platform {
 namespace {
@@ -49,6 +52,109 @@ TEST(SdlGraphics, OneShrunkQuadAmongManyIsEnough) {
   EXPECT_TRUE(IsShownShrunk(batch, kAtlas, 0.5f));
   batch.points.resize(4);
   EXPECT_FALSE(IsShownShrunk(batch, kAtlas, 0.5f));
+}
+
+DrawList::Batch Upright(Rect place) {
+  DrawList::Batch batch;
+  for (Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}})
+    batch.points.push_back({place.At(corner), {255, 255, 255, 255}, corner});
+  return batch;
+}
+
+TEST(SdlGraphics, OnlyAnUprightQuadOverTheWholeAreaCoversIt) {
+  constexpr Vec2 kArea{400, 300};
+  DrawList::Batch turned = Quad({0, 0}, {1, 1}, {900, 900}, 45);
+  DrawList::Batch twoQuads = Upright({{10, 10}, {20, 20}});
+  for (const DrawList::Point& point : Upright({{-5, -5}, {410, 300}}).points) twoQuads.points.push_back(point);
+  struct Case {
+    const char* name;
+    DrawList::Batch batch;
+    bool covers;
+  };
+  const Case cases[] = {
+      {"just the area", Upright({{0, 0}, kArea}), true},
+      {"larger on every side", Upright({{-120, -160}, {840, 1440}}), true},
+      {"a pixel short at the bottom", Upright({{0, 0}, {400, 299}}), false},
+      {"turned, though its corners lie outside", turned, false},
+      {"the second of two quads", twoQuads, true},
+  };
+  for (const Case& each : cases) EXPECT_EQ(CoversAll(each.batch, kArea), each.covers) << each.name;
+  EXPECT_DOUBLE_EQ(PixelsWithin(twoQuads, kArea), 100 + 400 * 300);
+}
+
+// Row by row: the padding at the end of each row is no part of the picture.
+TEST(SdlGraphics, APictureIsOpaqueOnlyIfEveryPixelIs) {
+  constexpr int kWidth = 3, kHeight = 2, kPitchInPixels = 4;
+  std::vector<std::uint32_t> pixels(kPitchInPixels * kHeight, 0xff336699);
+  pixels[3] = pixels[7] = 0x00000000;
+  auto opaque = [&] {
+    SurfaceHandle picture(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kWidth, kHeight, 32, kPitchInPixels * 4,
+                                                             SDL_PIXELFORMAT_ABGR8888));
+    return IsOpaque(*picture);
+  };
+  EXPECT_TRUE(opaque());
+  pixels[5] = 0xfe336699;
+  EXPECT_FALSE(opaque());
+
+  DrawList::Batch batch = Upright({{0, 0}, {10, 10}});
+  EXPECT_TRUE(IsSolid(batch));
+  batch.points[2].rgba[3] = 254;
+  EXPECT_FALSE(IsSolid(batch));
+}
+
+// A picture of 8 by 6 pixels whose every pixel differs, in a PNG file's bytes.
+std::shared_ptr<Texture> Scenery() {
+  SurfaceHandle picture(SDL_CreateRGBSurfaceWithFormat(0, 8, 6, 32, SDL_PIXELFORMAT_ABGR8888));
+  auto* pixels = static_cast<std::uint32_t*>(picture->pixels);
+  for (int i = 0; i < 8 * 6; ++i) pixels[i] = 0xff000000 | static_cast<std::uint32_t>(i * 5) << 8 | (255 - i * 5);
+  std::vector<char> file(64 * 1024);
+  SDL_RWops* out = SDL_RWFromMem(file.data(), static_cast<int>(file.size()));
+  IMG_SavePNG_RW(picture.get(), out, 0);
+  auto size = static_cast<std::size_t>(SDL_RWtell(out));
+  SDL_RWclose(out);
+  return std::make_shared<Texture>(Texture{.width = 8, .height = 6, .bytes = std::string(file.data(), size)});
+}
+
+// Draws the scenery at `place` and a translucent piece of another picture over it, and answers what was drawn.
+struct Frame {
+  std::vector<std::uint32_t> pixels;
+  DrawCounts counts;
+};
+Frame Draw(SdlGraphics& graphics, SDL_Renderer& renderer, const std::shared_ptr<Texture>& scenery, Rect place) {
+  static const std::shared_ptr<Texture> kSprite = Scenery();
+  DrawList list;
+  list.Add(MakeQuad(place, {{0, 1}, {1, 0}}, kWhite));
+  list.Commit(scenery, Blend::Alpha);
+  list.Add(MakeQuad({{10, 10}, {30, 20}}, {{0.5f, 0.5f}, {0.6f, 0.6f}}, {1, 1, 1, 0.5f}));
+  list.Commit(kSprite, Blend::Alpha);
+  graphics.Draw(renderer, list, {0, 0, 40, 30});
+  Frame frame{std::vector<std::uint32_t>(40 * 30), graphics.LastDraw()};
+  SDL_RenderReadPixels(&renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, frame.pixels.data(), 40 * 4);
+  return frame;
+}
+
+TEST(SdlGraphics, KeepsTheSceneryBehindEverythingOnlyWhileItStaysWhereItIs) {
+  SurfaceHandle screen(SDL_CreateRGBSurfaceWithFormat(0, 40, 30, 32, SDL_PIXELFORMAT_ARGB8888));
+  RendererHandle renderer(SDL_CreateSoftwareRenderer(screen.get()));
+  SdlGraphics graphics(SdlGraphics::Loading::WhenDrawn);
+  std::shared_ptr<Texture> scenery = Scenery();
+  const Rect kPlace{{-4, -3}, {44, 33}};
+  const Rect kMoved{{-6, -3}, {42, 33}};
+
+  Frame first = Draw(graphics, *renderer, scenery, kPlace);
+  Frame again = Draw(graphics, *renderer, scenery, kPlace);
+  Frame moved = Draw(graphics, *renderer, scenery, kMoved);
+  EXPECT_FALSE(first.counts.backdropKept);
+  EXPECT_TRUE(again.counts.backdropKept);
+  EXPECT_FALSE(moved.counts.backdropKept);
+  EXPECT_EQ(again.pixels, first.pixels);
+  EXPECT_EQ(first.counts.opaquePixels, 40 * 30);
+  EXPECT_EQ(first.counts.blendedPixels, 20 * 10);
+
+  // What a renderer that has never seen the scenery draws.
+  SdlGraphics fresh(SdlGraphics::Loading::WhenDrawn);
+  EXPECT_EQ(moved.pixels, Draw(fresh, *renderer, scenery, kMoved).pixels);
+  EXPECT_NE(moved.pixels, first.pixels);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <SDL_opengl.h>
 #include <malloc.h>
 
+#include <algorithm>
+
 #include "engine/draw/draw_list.h"
 #include "engine/draw/texture.h"
 #include "engine/ports/port.h"
@@ -43,16 +45,6 @@ void TakeColorOut(SDL_Surface& surface) {
   }
 }
 
-// The bytes are read here and decoded wherever the policy says, so that other threads touch no port.
-std::future<SurfaceHandle> StartDecoding(const Texture& texture, std::launch policy) {
-  std::string bytes = texture.file.empty() ? texture.bytes : Port<ResourceFiles>().Read(texture.file).value_or("");
-  return std::async(policy, [bytes = std::move(bytes), greyed = texture.greyed] {
-    SurfaceHandle surface = Decode(bytes);
-    if (surface && greyed) TakeColorOut(*surface);
-    return surface;
-  });
-}
-
 TextureHandle CreateTexture(SDL_Renderer& renderer, int width, int height) {
   TextureHandle texture(SDL_CreateTexture(&renderer, kPixelFormat, SDL_TEXTUREACCESS_STATIC, width, height));
   if (texture) SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
@@ -81,7 +73,7 @@ void AddMipmap(SDL_Renderer& renderer, SDL_Texture& texture) {
   SDL_GL_UnbindTexture(&texture);
 }
 
-TextureHandle UploadPicture(SDL_Renderer& renderer, SurfaceHandle surface) {
+TextureHandle UploadPicture(SDL_Renderer& renderer, const SurfaceHandle& surface) {
   TextureHandle texture = surface ? CreateTexture(renderer, surface->w, surface->h) : nullptr;
   if (texture) SDL_UpdateTexture(texture.get(), nullptr, surface->pixels, surface->pitch);
   return texture;
@@ -97,6 +89,7 @@ void UploadChangedRows(Texture& source, SDL_Texture& target) {
   source.firstChangedRow = source.endChangedRow;
 }
 
+// The margins beside the area are black, and the area takes its background unless that is black too.
 void Clear(SDL_Renderer& renderer, const SDL_Rect& area, Color background) {
   SDL_RenderSetViewport(&renderer, nullptr);
   SDL_SetRenderDrawColor(&renderer, 0, 0, 0, 255);
@@ -108,6 +101,14 @@ void Clear(SDL_Renderer& renderer, const SDL_Rect& area, Color background) {
   SDL_RenderFillRect(&renderer, nullptr);
 }
 
+// Of the quad whose first corner is `corner`.
+Rect BoundsOf(const DrawList::Batch& batch, std::size_t corner) {
+  Rect bounds{batch.points[corner].position, batch.points[corner].position};
+  for (std::size_t i = corner + 1; i < corner + 4; ++i)
+    bounds = bounds.Union({batch.points[i].position, batch.points[i].position});
+  return bounds;
+}
+
 Vec2 SizeOf(SDL_Texture& texture) {
   int width = 0, height = 0;
   SDL_QueryTexture(&texture, nullptr, nullptr, &width, &height);
@@ -115,6 +116,47 @@ Vec2 SizeOf(SDL_Texture& texture) {
 }
 
 }  // namespace
+
+bool IsOpaque(const SDL_Surface& picture) {
+  if (picture.format->format != kPixelFormat) return false;
+  for (int row = 0; row < picture.h; ++row) {
+    const auto* pixel = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(picture.pixels) +
+                                                               static_cast<std::ptrdiff_t>(row) * picture.pitch);
+    for (const std::uint32_t* end = pixel + picture.w; pixel != end; ++pixel) {
+      if ((*pixel >> 24) != 255) return false;
+    }
+  }
+  return true;
+}
+
+bool IsSolid(const DrawList::Batch& batch) {
+  return std::ranges::all_of(batch.points, [](const DrawList::Point& point) { return point.rgba[3] == 255; });
+}
+
+bool CoversAll(const DrawList::Batch& batch, Vec2 pixels) {
+  for (std::size_t corner = 0; corner + 3 < batch.points.size(); corner += 4) {
+    Rect bounds = BoundsOf(batch, corner);
+    // Four corners, each on a corner of the bounds: an upright rectangle.
+    bool upright = true;
+    for (std::size_t i = corner; i < corner + 4; ++i) {
+      Vec2 at = batch.points[i].position;
+      upright =
+          upright && (at.x == bounds.min.x || at.x == bounds.max.x) && (at.y == bounds.min.y || at.y == bounds.max.y);
+    }
+    if (upright && bounds.Contains({0, 0}) && bounds.Contains(pixels)) return true;
+  }
+  return false;
+}
+
+double PixelsWithin(const DrawList::Batch& batch, Vec2 pixels) {
+  double total = 0;
+  const Rect area{{0, 0}, pixels};
+  for (std::size_t corner = 0; corner + 3 < batch.points.size(); corner += 4) {
+    Rect shown = BoundsOf(batch, corner).Intersection(area);
+    if (!shown.IsEmpty()) total += static_cast<double>(shown.Size().x) * shown.Size().y;
+  }
+  return total;
+}
 
 bool IsShownShrunk(const DrawList::Batch& batch, Vec2 texels, float scale) {
   for (std::size_t corner = 0; corner + 2 < batch.points.size(); corner += 4) {
@@ -133,6 +175,17 @@ bool IsShownShrunk(const DrawList::Batch& batch, Vec2 texels, float scale) {
 SdlGraphics::SdlGraphics(Loading loading) : loading_(loading) {
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   mallopt(M_MMAP_THRESHOLD, kLargestPooledBlock);
+}
+
+// The bytes are read here and decoded wherever the policy says, so that other threads touch no port.
+std::future<SdlGraphics::Decoded> SdlGraphics::StartDecoding(const Texture& texture, std::launch policy) {
+  std::string bytes = texture.file.empty() ? texture.bytes : Port<ResourceFiles>().Read(texture.file).value_or("");
+  return std::async(policy, [bytes = std::move(bytes), greyed = texture.greyed] {
+    Decoded decoded{Decode(bytes)};
+    if (decoded.surface && greyed) TakeColorOut(*decoded.surface);
+    decoded.opaque = decoded.surface && IsOpaque(*decoded.surface);
+    return decoded;
+  });
 }
 
 std::optional<Vec2> SdlGraphics::Measure(std::string_view bytes) {
@@ -164,7 +217,9 @@ SDL_Texture* SdlGraphics::Upload(SDL_Renderer& renderer, const std::shared_ptr<T
   if (!entry.uploaded && !entry.failed) {
     if (texture->coverage.empty()) {
       if (!entry.decoding.valid()) entry.decoding = StartDecoding(*texture, std::launch::deferred);
-      entry.uploaded = UploadPicture(renderer, entry.decoding.get());
+      Decoded decoded = entry.decoding.get();
+      entry.uploaded = UploadPicture(renderer, decoded.surface);
+      entry.opaque = decoded.opaque;
     } else {
       entry.uploaded = CreateTexture(renderer, texture->width, texture->height);
       texture->firstChangedRow = 0;
@@ -189,12 +244,79 @@ void SdlGraphics::DecodeAhead(const DrawList& list) {
   }
 }
 
+// A batch of an opaque picture at full alpha gives the same pixels with blending as without, and is cheaper without.
+bool SdlGraphics::HidesWhatIsBeneath(const DrawList::Batch& batch) const {
+  auto entry = entries_.find(batch.texture.get());
+  return batch.blend == Blend::Alpha && entry != entries_.end() && entry->second.opaque && IsSolid(batch);
+}
+
+// Nothing of a level moves its scenery, which is a third of what a frame draws. Copied pixel for pixel from the last
+// frame's, it costs a fraction of drawing it enlarged and filtered again.
+bool SdlGraphics::DrawBackdrop(SDL_Renderer& renderer, const DrawList::Batch& batch, const SDL_Rect& area) {
+  if (!SDL_RenderTargetSupported(&renderer)) return false;
+  auto samePoint = [](const DrawList::Point& a, const DrawList::Point& b) {
+    return a.position == b.position && a.uv == b.uv && a.rgba == b.rgba;
+  };
+  Backdrop& kept = backdrop_;
+  counts_.backdropKept = kept.copy && kept.width == area.w && kept.height == area.h &&
+                         kept.source.lock() == batch.texture &&
+                         std::ranges::equal(kept.points, batch.points, samePoint);
+  if (!counts_.backdropKept) {
+    if (!kept.copy || kept.width != area.w || kept.height != area.h) {
+      kept = {};
+      kept.copy.reset(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, area.w, area.h));
+      if (!kept.copy) return false;
+      SDL_SetTextureScaleMode(kept.copy.get(), SDL_ScaleModeNearest);
+      SDL_SetTextureBlendMode(kept.copy.get(), SDL_BLENDMODE_NONE);
+      kept.width = area.w;
+      kept.height = area.h;
+    }
+    if (SDL_SetRenderTarget(&renderer, kept.copy.get()) != 0) {
+      kept = {};
+      return false;
+    }
+    DrawBatch(renderer, batch);
+    SDL_SetRenderTarget(&renderer, nullptr);
+    SDL_RenderSetViewport(&renderer, &area);
+    kept.source = batch.texture;
+    kept.points = batch.points;
+  }
+  SDL_RenderCopy(&renderer, kept.copy.get(), nullptr, nullptr);
+  return true;
+}
+
+void SdlGraphics::DrawBatch(SDL_Renderer& renderer, const DrawList::Batch& batch) {
+  SDL_Texture* texture = entries_.at(batch.texture.get()).uploaded.get();
+  SDL_SetTextureBlendMode(texture, batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD
+                                   : HidesWhatIsBeneath(batch)    ? SDL_BLENDMODE_NONE
+                                                                  : SDL_BLENDMODE_BLEND);
+  constexpr int kStride = sizeof(DrawList::Point);
+  const DrawList::Point& first = batch.points.front();
+  int count = static_cast<int>(batch.points.size());
+  SDL_RenderGeometryRaw(&renderer, texture, &first.position.x, kStride, reinterpret_cast<const SDL_Color*>(&first.rgba),
+                        kStride, &first.uv.x, kStride, count, IndicesFor(count / 4), count / 4 * kIndicesPerQuad,
+                        sizeof(int));
+}
+
 void SdlGraphics::Draw(SDL_Renderer& renderer, const DrawList& list, const SDL_Rect& area) {
   std::erase_if(entries_, [](const auto& entry) { return entry.second.source.expired(); });
   DecodeAhead(list);
-  Clear(renderer, area, list.Background());
+  const Vec2 pixels{area.w, area.h};
+  counts_ = {.areaPixels = static_cast<double>(area.w) * area.h};
 
-  for (const DrawList::Batch& batch : list.Batches()) {
+  // A picture that hides the whole area, such as a level's scenery, leaves nothing of the background to fill.
+  std::span<const DrawList::Batch> batches = list.Batches();
+  bool covered = !batches.empty() && Upload(renderer, batches.front().texture) && HidesWhatIsBeneath(batches.front()) &&
+                 CoversAll(batches.front(), pixels);
+  Clear(renderer, area, covered ? kBlack : list.Background());
+  if (!covered && list.Background() != kBlack) counts_.filledPixels = counts_.areaPixels;
+  if (covered && DrawBackdrop(renderer, batches.front(), area)) {
+    counts_.opaquePixels = counts_.areaPixels;
+    ++counts_.drawCalls;
+    batches = batches.subspan(1);
+  }
+
+  for (const DrawList::Batch& batch : batches) {
     SDL_Texture* texture = Upload(renderer, batch.texture);
     if (!texture) continue;
     Entry& entry = entries_.at(batch.texture.get());
@@ -202,13 +324,10 @@ void SdlGraphics::Draw(SDL_Renderer& renderer, const DrawList& list, const SDL_R
       AddMipmap(renderer, *texture);
       entry.mipmapped = true;
     }
-    SDL_SetTextureBlendMode(texture, batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    constexpr int kStride = sizeof(DrawList::Point);
-    const DrawList::Point& first = batch.points.front();
-    int count = static_cast<int>(batch.points.size());
-    SDL_RenderGeometryRaw(&renderer, texture, &first.position.x, kStride,
-                          reinterpret_cast<const SDL_Color*>(&first.rgba), kStride, &first.uv.x, kStride, count,
-                          IndicesFor(count / 4), count / 4 * kIndicesPerQuad, sizeof(int));
+    DrawBatch(renderer, batch);
+    ++counts_.drawCalls;
+    counts_.quads += static_cast<int>(batch.points.size() / 4);
+    (HidesWhatIsBeneath(batch) ? counts_.opaquePixels : counts_.blendedPixels) += PixelsWithin(batch, pixels);
   }
 }
 

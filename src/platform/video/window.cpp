@@ -95,6 +95,7 @@ bool Window::Open(const std::string& title, std::string* error) {
 void Window::PumpEvents() {
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (event.type == SDL_RENDER_DEVICE_RESET) parts_->graphics.ReleaseAll();
+    if (event.type == SDL_RENDER_TARGETS_RESET) parts_->graphics.ForgetBackdrop();
     int width = 0, height = 0;
     SDL_GetWindowSize(parts_->window.get(), &width, &height);
     Dispatch(event, {width, height});
@@ -115,6 +116,8 @@ void Window::Draw() {
   parts_->graphics.Draw(renderer, parts_->list, area);
   SDL_RenderPresent(&renderer);
 }
+
+const DrawCounts& Window::LastDraw() const { return parts_->graphics.LastDraw(); }
 
 void Window::ShowMessage(const std::string& title, const std::string& text) {
   if (DesktopDrivers().empty()) return;

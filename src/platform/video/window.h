@@ -5,6 +5,8 @@
 
 namespace popcove::platform {
 
+struct DrawCounts;
+
 // The desktop window: it shows the logical screen letterboxed and turns the desktop's events into the game's input.
 // While it exists it is plugged into the graphics and font ports. Set Screen::Size and plug the resources first.
 class Window {
@@ -25,6 +27,8 @@ class Window {
 
   // Draws the scene and shows it. Waits for the display's refresh where the driver can, so do not count on it.
   void Draw();
+  // What the last Draw cost.
+  const DrawCounts& LastDraw() const;
 
   // A modal box; works without an open window, and does nothing without a display.
   static void ShowMessage(const std::string& title, const std::string& text);
