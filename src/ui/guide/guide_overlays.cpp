@@ -38,11 +38,18 @@ Object* GuideMask() {
 
 Object* Part(Object& mask, std::string_view name) { return GUIManager::GetTransform(mask, name); }
 
-// The hand's fingertip rests just below the middle of what it points at. A tab of the bottom bar has its caption
-// under its icon, where the hand would cover it, so there the hand hangs upside down and touches the icon's top.
+// A button's picture and its caption, by the names the bottom bar's tabs and the side buttons give them.
+const Object* ButtonPart(const Object& button, std::string_view tabs, std::string_view sides) {
+  const Object* part = GUIManager::GetTransform(button, tabs);
+  return part ? part : GUIManager::GetTransform(button, sides);
+}
+
+// The hand's fingertip rests just below the middle of what it points at. A tab of the bottom bar or a side button has
+// its caption under its icon, where the hand would cover it, so there the hand hangs upside down and touches the
+// icon's top.
 void PlaceFinger(Object& finger, const Object& target) {
-  const Object* icon = GUIManager::GetTransform(target, "Icon");
-  const Object* caption = GUIManager::GetTransform(target, "Text");
+  const Object* icon = ButtonPart(target, "Icon", "Plate");
+  const Object* caption = ButtonPart(target, "Text", "Caption");
   const bool fromAbove = icon && caption && caption->Position().y < icon->Position().y;
   finger.LocalScale({1, fromAbove ? -1.0f : 1.0f});
   finger.Position(fromAbove ? Vec2{icon->Position().x, icon->WorldRect().max.y} : target.Position());

@@ -9,6 +9,7 @@ namespace popcove {
 namespace {
 
 constexpr const char* kBar = "GUIManager/layerBottom/MainSceneBottom(Clone)/EndImage/";
+constexpr const char* kSide = "GUIManager/layerPlugin/MainSceneButtons(Clone)/Right/";
 
 class FingerPlaceTest : public PlayTest {
  protected:
@@ -24,16 +25,23 @@ class FingerPlaceTest : public PlayTest {
   }
 };
 
-// A tab's caption lies under its icon: through a whole tap of the hand the caption stays clear and the fingertip
-// touches the icon.
-TEST_F(FingerPlaceTest, OnATabOfTheBottomBarTheHandLeavesTheCaptionClear) {
-  for (const char* tab : {"ButtonShop", "ButtonIsland", "ButtonAncien"}) {
-    SCOPED_TRACE(tab);
-    Object& button = *GUIManager::GetNodeTransformByPath(std::string(kBar) + tab);
-    GUIManager::AddGuideCanvasMask(button);
+// A tab's or a side button's caption lies under its icon: through a whole tap of the hand the caption stays clear and
+// the fingertip touches the icon.
+TEST_F(FingerPlaceTest, OnATabOrASideButtonTheHandLeavesTheCaptionClear) {
+  struct Case {
+    std::string path;
+    const char* icon;
+    const char* caption;
+  };
+  for (const Case& button : {Case{std::string(kBar) + "ButtonShop", "Icon", "Text"},
+                             Case{std::string(kBar) + "ButtonAncien", "Icon", "Text"},
+                             Case{std::string(kSide) + "ButtonFree", "Plate", "Caption"}}) {
+    SCOPED_TRACE(button.path);
+    Object& node = *GUIManager::GetNodeTransformByPath(button.path);
+    GUIManager::AddGuideCanvasMask(node);
     Play("wait 0.5");
-    const Rect caption = Part(button, "Text").WorldRect();
-    const Rect icon = Part(button, "Icon").WorldRect();
+    const Rect caption = Part(node, button.caption).WorldRect();
+    const Rect icon = Part(node, button.icon).WorldRect();
     float lowestTip = icon.max.y + 100;
     for (int frame = 0; frame < 60; ++frame) {
       driver.RunFrames();
