@@ -50,6 +50,22 @@ void BuildKiosk(Object& scene) {
 }
 const SceneEntry kKiosk("kiosk", 100, BuildKiosk);
 
+// A developer's panel that covers the whole screen: no tap, drag or shot of the monkey's may reach it.
+struct PanelKiosk : Component {
+  void Press() { ++presses; }
+  static inline int presses = 0;
+};
+
+void BuildPanelKiosk(Object& scene) {
+  scene.AddChild("Camera").Add<Camera>();
+  Object& canvas = scene.AddChild("GUIAdmin");
+  canvas.Add<Canvas>();
+  auto& kiosk = canvas.Add<PanelKiosk>();
+  kit::Button(canvas, "Clear all", {}, kit::kGrey, "Clear all", Canvas::ScreenSize())
+      ->onClick.Add({&kiosk, &PanelKiosk::Press});
+}
+const SceneEntry kPanelKiosk("panelkiosk", 101, BuildPanelKiosk);
+
 int mostPlays = 1000;
 const playtest::InvariantEntry kFewPlays("few plays", [](playtest::Driver&) -> std::optional<std::string> {
   return Kiosk::plays > mostPlays ? std::optional("too many") : std::nullopt;
@@ -126,6 +142,11 @@ TEST_F(Commands, TheMonkeyStaysInTheGameAndNoticesABrokenInvariant) {
   Play("launch kiosk\nmonkey 200\nexpect running true");
   mostPlays = Kiosk::plays;
   EXPECT_THAT(driver.Run("monkey 200").error.value_or(""), HasSubstr("(tap Canvas/Play): invariant \"few plays\""));
+}
+
+TEST_F(Commands, TheMonkeyLeavesTheDevelopersPanelAlone) {
+  Play("launch panelkiosk\nmonkey 300");
+  EXPECT_EQ(PanelKiosk::presses, 0);
 }
 
 }  // namespace

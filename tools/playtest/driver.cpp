@@ -7,6 +7,7 @@
 #include "engine/app/screen.h"
 #include "engine/app/time.h"
 #include "engine/draw/camera.h"
+#include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
 
 namespace popcove::playtest {
@@ -183,6 +184,10 @@ std::vector<std::string> Driver::UnexpectedErrors() const {
 Json PreferenceAsJson(std::string_view key) {
   std::optional<Prefs::Value> stored = Prefs::Get(key);
   return stored ? std::visit([](const auto& value) { return Json(value); }, *stored) : Json();
+}
+
+void HideDeveloperPanel() {
+  if (Object* panel = Object::Find("GUIAdmin")) panel->Active(false);
 }
 
 }  // namespace popcove::playtest

@@ -105,4 +105,8 @@ class Driver {
 
 Json PreferenceAsJson(std::string_view key);
 
+// The developer's panel, in builds that have one, is no player's: it lies over the board and the map, where a tap, a
+// drag or a shot would press it. The commands that play as a player hide it before they act; each scene builds its own.
+void HideDeveloperPanel();
+
 }  // namespace popcove::playtest

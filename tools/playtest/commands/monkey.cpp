@@ -37,8 +37,6 @@ std::string TapAnywhere(Driver& driver) {
 
 std::string TapButton(Driver& driver) {
   std::vector<ReachableControl> controls = ReachableControls();
-  // The developer's panel, in builds that have one, is no player's.
-  std::erase_if(controls, [](const ReachableControl& control) { return control.path.starts_with("GUIAdmin/"); });
   if (controls.empty()) return TapAnywhere(driver);
   const ReachableControl& control = Pick(driver, controls);
   driver.Tap(control.screenPoint);
@@ -102,6 +100,7 @@ constexpr Habit kHabits[] = {{40, TapButton}, {8, TapAnywhere}, {8, Drag},     {
                              {6, Back},       {16, Idle},       {2, StayAway}, {2, Unsettle}};
 
 std::string Act(Driver& driver) {
+  HideDeveloperPanel();
   int total = std::accumulate(std::begin(kHabits), std::end(kHabits), 0,
                               [](int sum, const Habit& habit) { return sum + habit.weight; });
   const Habit* habit = kHabits;

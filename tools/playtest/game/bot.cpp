@@ -77,6 +77,7 @@ class Bot final : public Entity {
   }
 
   void Shoot() {
+    HideDeveloperPanel();
     ShotChoice choice = ChooseShot(driver_.Chance(), Object::Find("SwapButton") != nullptr);
     if (choice.swapFirst) {
       driver_.Tap(Camera::WorldToScreen(board_->boxSecond->Position()));

@@ -18,6 +18,7 @@ namespace {
 
 constexpr double kLongestWay = 300;  // seconds
 constexpr double kStep = 0.5;
+constexpr double kPopupPatience = 4;  // seconds
 constexpr int kDragSteps = 6;
 constexpr double kWaitForLives = 3600;
 // Half way along the map.
@@ -138,16 +139,27 @@ void DragTowardsCurrentLevel(Driver& driver, const std::vector<ReachableControl>
 Answer ReachLevel(Driver& driver, Arguments arguments) {
   if (!arguments.AtEnd()) return Answer::BadArguments();
   std::string lastDeed = "nothing";
+  double waitedOnPopup = 0;
   for (double spent = 0; spent < kLongestWay; spent += kStep) {
     if (driver.CurrentStage() != Driver::Stage::Running) return Answer::Failure("the game has ended");
+    HideDeveloperPanel();
     std::vector<ReachableControl> controls = ReachableControls();
-    // The developer's panel, in builds that have one, is no player's.
-    std::erase_if(controls, [](const ReachableControl& control) { return control.path.starts_with("GUIAdmin/"); });
     if (IsInLevel()) {
       if (IsSettled()) return Answer::With("level", driver.Field("level"));
-      // A level's tutorial points at the one thing to press, or explains itself in a popup.
-      const ReachableControl* control = controls.size() == 1 ? &controls[0] : nullptr;
-      if (!control && !GUIManager::OpenPopups().empty()) control = WayPastPopups(controls);
+      // A level's tutorial points at the one thing to press, or explains itself in a popup. A popup's one button may
+      // be no guide's: out of moves and gold, the offer of moves shows only Buy until its close button comes back, and
+      // Buy opens the shop again. So a popup is closed if it can be, and its one button pressed only after a wait.
+      const ReachableControl* control = nullptr;
+      if (GUIManager::OpenPopups().empty()) {
+        waitedOnPopup = 0;
+      } else {
+        control = WayPastPopups(controls);
+        waitedOnPopup = control ? 0 : waitedOnPopup + kStep;
+      }
+      if (!control && controls.size() == 1 && (waitedOnPopup == 0 || waitedOnPopup > kPopupPatience)) {
+        control = &controls[0];
+        waitedOnPopup = 0;
+      }
       if (control) {
         driver.Tap(control->screenPoint);
         lastDeed = "tap " + control->path;
