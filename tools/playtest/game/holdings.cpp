@@ -154,8 +154,14 @@ Answer Fuse(Driver& driver, Arguments arguments) {
 
 Answer ExpectHeld(Driver& driver, Arguments arguments) {
   if (!arguments.AtEnd()) return Answer::BadArguments();
-  std::ifstream file(HeldFile(driver));
-  std::optional<Json> held = Json::Parse(std::string(std::istreambuf_iterator<char>(file), {}));
+  std::optional<Json> held;
+  {
+    std::ifstream file(HeldFile(driver));
+    held = Json::Parse(std::string(std::istreambuf_iterator<char>(file), {}));
+  }
+  // Each kill is checked once: a fuse that never burnt must not pass on the holdings of the kill before.
+  std::error_code ignored;
+  std::filesystem::remove(HeldFile(driver), ignored);
   if (!held) return Answer::Failure("nothing was kept at a kill");
   std::string differences = Differences(*held, Holdings::Now().ToJson());
   return differences.empty() ? Answer{} : Answer::Failure("since the kill: {}", differences);
