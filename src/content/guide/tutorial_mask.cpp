@@ -49,8 +49,10 @@ void BuildHand(Object& root) {
   auto hand = kit::Group(root, "Bubble_hand_ani");
   // Over the node that it points at, which stands above the dim.
   hand.Add<Canvas>(SortingLayer::UI, GUIManager::kGuideNodeOrder + 1);
-  // The fingertip rests just below the middle of what it points at, so that the hand hides little of it.
-  auto picture = kit::Picture(hand, "Hand", kFingertip, "icon/hand", 96);
+  // The fingertip rests just below the middle of what it points at, so that the hand hides little of it. The pose
+  // turns the hand over for a button whose caption lies under its icon.
+  auto pose = kit::Group(hand, "Pose");
+  auto picture = kit::Picture(pose, "Hand", kFingertip, "icon/hand", 96);
   picture.Add<ClipPlayer>(Clip().MoveY("", Swing(-kTapDepth, 0, kTapTime / 2)).Looping());
   hand.Hidden();
 }

@@ -44,15 +44,18 @@ const Object* ButtonPart(const Object& button, std::string_view tabs, std::strin
   return part ? part : GUIManager::GetTransform(button, sides);
 }
 
-// The hand's fingertip rests just below the middle of what it points at. A tab of the bottom bar or a side button has
-// its caption under its icon, where the hand would cover it, so there the hand hangs upside down and touches the
+// The hand stands on what it points at, its fingertip just below the middle. A tab of the bottom bar or a side button
+// has its caption under its icon, where the hand would cover it, so there the hand's pose hangs upside down from the
 // icon's top.
 void PlaceFinger(Object& finger, const Object& target) {
+  finger.Position(target.Position());
+  Object* pose = GUIManager::GetTransform(finger, "Pose");
+  if (!pose) return;
   const Object* icon = ButtonPart(target, "Icon", "Plate");
   const Object* caption = ButtonPart(target, "Text", "Caption");
   const bool fromAbove = icon && caption && caption->Position().y < icon->Position().y;
-  finger.LocalScale({1, fromAbove ? -1.0f : 1.0f});
-  finger.Position(fromAbove ? Vec2{icon->Position().x, icon->WorldRect().max.y} : target.Position());
+  pose->LocalScale({1, fromAbove ? -1.0f : 1.0f});
+  pose->Position(fromAbove ? Vec2{icon->Position().x, icon->WorldRect().max.y} : target.Position());
 }
 
 void Show(Object* part, bool shown) {

@@ -40,12 +40,13 @@ TEST_F(FingerPlaceTest, OnATabOrASideButtonTheHandLeavesTheCaptionClear) {
     Object& node = *GUIManager::GetNodeTransformByPath(button.path);
     GUIManager::AddGuideCanvasMask(node);
     Play("wait 0.5");
+    EXPECT_LT((Hand().Position() - node.Position()).Length(), 0.01f) << "the hand itself stands on the button";
     const Rect caption = Part(node, button.caption).WorldRect();
     const Rect icon = Part(node, button.icon).WorldRect();
     float lowestTip = icon.max.y + 100;
     for (int frame = 0; frame < 60; ++frame) {
       driver.RunFrames();
-      const Rect hand = Part(Hand(), "Hand").WorldRect();
+      const Rect hand = Part(Part(Hand(), "Pose"), "Hand").WorldRect();
       EXPECT_FALSE(Overlap(hand, caption)) << "frame " << frame;
       EXPECT_TRUE(hand.min.x < icon.Center().x && icon.Center().x < hand.max.x) << "frame " << frame;
       lowestTip = std::min(lowestTip, hand.min.y);  // upside down, the fingertip is the picture's lowest edge
@@ -62,7 +63,8 @@ TEST_F(FingerPlaceTest, AnyOtherButtonHasTheHandUprightOnIt) {
   GUIManager::AddGuideCanvasMask(node);
   Play("wait 0.5");
   EXPECT_EQ(Hand().Position(), node.Position());
-  EXPECT_GT(Hand().WorldScale().y, 0);
+  EXPECT_GT(Part(Hand(), "Pose").WorldScale().y, 0);
+  EXPECT_LT((Part(Hand(), "Pose").Position() - node.Position()).Length(), 0.01f);
   GUIManager::RemoveGuideCanvasMask();
 }
 
