@@ -85,13 +85,19 @@ const Mesh& Image::Shape(Mesh& scratch, float) {
   if (!sprite || area.IsEmpty() || fillAmount_ == 0) return scratch;
 
   Color color = Tint().WithAlpha(1);
-  scratch.texture = greyed_ ? sprite.Page()->Grey() : sprite.Page();
+  scratch.texture = sprite.Page();
   if (sliced_ && sprite.Border() != Borders{}) {
     AddSlices(scratch, sprite, area, borderScale_, color);
   } else {
     scratch.quads.push_back(MakeQuad(area, {sprite.Uv({0, 0}), sprite.Uv({1, 1})}, color));
   }
   if (fillAmount_ < 1) CutToFill(scratch, area, fill_, fillAmount_);
+  if (greyed_) {
+    scratch.texture = sprite.Page()->GreyPart({sprite.Uv({0, 0}), sprite.Uv({1, 1})});
+    for (Quad& quad : scratch.quads) {
+      for (Vertex& vertex : quad) vertex.uv = scratch.texture->FromPage(vertex.uv, *sprite.Page());
+    }
+  }
   return scratch;
 }
 

@@ -5,6 +5,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/draw/draw_list.h"
 #include "engine/draw/texture.h"
@@ -45,6 +46,24 @@ void TakeColorOut(SDL_Surface& surface) {
   }
 }
 
+// The pixels of the part as they are, alpha and all. Only reads the picture, so parts are cut side by side.
+SurfaceHandle Cut(const SDL_Surface& picture, const SDL_Rect& part) {
+  SDL_Rect inside{};
+  const SDL_Rect whole{0, 0, picture.w, picture.h};
+  if (picture.format->format != kPixelFormat || !SDL_IntersectRect(&part, &whole, &inside) || inside.w != part.w ||
+      inside.h != part.h)
+    return nullptr;
+  SurfaceHandle cut(SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 32, kPixelFormat));
+  if (!cut) return nullptr;
+  for (int row = 0; row < part.h; ++row) {
+    std::memcpy(static_cast<std::uint8_t*>(cut->pixels) + static_cast<std::ptrdiff_t>(row) * cut->pitch,
+                static_cast<const std::uint8_t*>(picture.pixels) +
+                    static_cast<std::ptrdiff_t>(part.y + row) * picture.pitch + std::ptrdiff_t{part.x} * 4,
+                static_cast<std::size_t>(part.w) * 4);
+  }
+  return cut;
+}
+
 TextureHandle CreateTexture(SDL_Renderer& renderer, int width, int height) {
   TextureHandle texture(SDL_CreateTexture(&renderer, kPixelFormat, SDL_TEXTUREACCESS_STATIC, width, height));
   if (texture) SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
@@ -71,12 +90,6 @@ void AddMipmap(SDL_Renderer& renderer, SDL_Texture& texture) {
   setParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kBias);
   setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   SDL_GL_UnbindTexture(&texture);
-}
-
-TextureHandle UploadPicture(SDL_Renderer& renderer, const SurfaceHandle& surface) {
-  TextureHandle texture = surface ? CreateTexture(renderer, surface->w, surface->h) : nullptr;
-  if (texture) SDL_UpdateTexture(texture.get(), nullptr, surface->pixels, surface->pitch);
-  return texture;
 }
 
 void UploadChangedRows(Texture& source, SDL_Texture& target) {
@@ -107,12 +120,6 @@ Rect BoundsOf(const DrawList::Batch& batch, std::size_t corner) {
   for (std::size_t i = corner + 1; i < corner + 4; ++i)
     bounds = bounds.Union({batch.points[i].position, batch.points[i].position});
   return bounds;
-}
-
-Vec2 SizeOf(SDL_Texture& texture) {
-  int width = 0, height = 0;
-  SDL_QueryTexture(&texture, nullptr, nullptr, &width, &height);
-  return {width, height};
 }
 
 }  // namespace
@@ -179,13 +186,40 @@ SdlGraphics::SdlGraphics(Loading loading) : loading_(loading) {
 
 // The bytes are read here and decoded wherever the policy says, so that other threads touch no port.
 std::future<SdlGraphics::Decoded> SdlGraphics::StartDecoding(const Texture& texture, std::launch policy) {
-  std::string bytes = texture.file.empty() ? texture.bytes : Port<ResourceFiles>().Read(texture.file).value_or("");
-  return std::async(policy, [bytes = std::move(bytes), greyed = texture.greyed] {
-    Decoded decoded{Decode(bytes)};
+  auto finish = [greyed = texture.greyed](Decoded decoded) {
     if (decoded.surface && greyed) TakeColorOut(*decoded.surface);
     decoded.opaque = decoded.surface && IsOpaque(*decoded.surface);
     return decoded;
+  };
+  if (texture.part && !texture.file.empty()) {
+    SDL_Rect part{texture.left, texture.top, texture.width, texture.height};
+    std::shared_ptr<const WholePicture> whole = WholeOf(texture.file, policy);
+    return std::async(policy, [finish, part, whole, picture = *whole] {
+      const std::shared_ptr<SDL_Surface>& surface = picture.get();
+      return finish({surface ? Cut(*surface, part) : nullptr});
+    });
+  }
+  std::string bytes = texture.file.empty() ? texture.bytes : Port<ResourceFiles>().Read(texture.file).value_or("");
+  std::optional<SDL_Rect> part;
+  if (texture.part) part = SDL_Rect{texture.left, texture.top, texture.width, texture.height};
+  return std::async(policy, [finish, bytes = std::move(bytes), part] {
+    SurfaceHandle surface = Decode(bytes);
+    if (surface && part) surface = Cut(*surface, *part);
+    return finish({std::move(surface)});
   });
+}
+
+// Decoded once for all its parts that are wanted together, such as the greyed icons of one atlas page.
+std::shared_ptr<const SdlGraphics::WholePicture> SdlGraphics::WholeOf(const std::string& file, std::launch policy) {
+  std::weak_ptr<const WholePicture>& known = wholes_[file];
+  if (auto whole = known.lock()) return whole;
+  std::string bytes = Port<ResourceFiles>().Read(file).value_or("");
+  auto whole = std::make_shared<const WholePicture>(std::async(policy, [bytes = std::move(bytes)] {
+                                                      return std::shared_ptr<SDL_Surface>(Decode(bytes).release(),
+                                                                                          SDL_FreeSurface);
+                                                    }).share());
+  known = whole;
+  return whole;
 }
 
 std::optional<Vec2> SdlGraphics::Measure(std::string_view bytes) {
@@ -203,7 +237,7 @@ bool SdlGraphics::Prepare(const std::shared_ptr<Texture>& texture) {
 
 void SdlGraphics::Release(const Texture& texture) {
   entries_.erase(&texture);
-  entries_.erase(texture.greyCopy.get());
+  for (const std::shared_ptr<Texture>& part : texture.greyParts) entries_.erase(part.get());
 }
 
 SdlGraphics::Entry& SdlGraphics::EntryFor(const std::shared_ptr<Texture>& texture) {
@@ -212,22 +246,39 @@ SdlGraphics::Entry& SdlGraphics::EntryFor(const std::shared_ptr<Texture>& textur
   return entry;
 }
 
-SDL_Texture* SdlGraphics::Upload(SDL_Renderer& renderer, const std::shared_ptr<Texture>& texture) {
+SDL_Texture* SdlGraphics::Upload(SDL_Renderer& renderer, const std::shared_ptr<Texture>& texture, bool mipmapped) {
   Entry& entry = EntryFor(texture);
+  bool made = false;
   if (!entry.uploaded && !entry.failed) {
+    Decoded decoded;
     if (texture->coverage.empty()) {
       if (!entry.decoding.valid()) entry.decoding = StartDecoding(*texture, std::launch::deferred);
-      Decoded decoded = entry.decoding.get();
-      entry.uploaded = UploadPicture(renderer, decoded.surface);
+      decoded = entry.decoding.get();
+    }
+    if (decoded.surface) entry.uploaded = CreateTexture(renderer, decoded.surface->w, decoded.surface->h);
+    if (!texture->coverage.empty()) entry.uploaded = CreateTexture(renderer, texture->width, texture->height);
+    entry.failed = !entry.uploaded;
+    if (entry.failed) {
+      Log::MissingResource("picture", texture->file);
+      return nullptr;
+    }
+    // Made while the texture is empty, the mipmap's room costs nothing but itself; made later, the driver copies
+    // every texel of the picture to make room for it.
+    if (mipmapped) {
+      AddMipmap(renderer, *entry.uploaded);
+      entry.mipmapped = true;
+    }
+    if (decoded.surface) {
+      SDL_UpdateTexture(entry.uploaded.get(), nullptr, decoded.surface->pixels, decoded.surface->pitch);
       entry.opaque = decoded.opaque;
     } else {
-      entry.uploaded = CreateTexture(renderer, texture->width, texture->height);
       texture->firstChangedRow = 0;
     }
-    entry.failed = !entry.uploaded;
-    if (entry.failed) Log::MissingResource("picture", texture->file);
+    made = true;
   }
-  if (entry.uploaded) UploadChangedRows(*texture, *entry.uploaded);
+  if (!entry.uploaded) return nullptr;
+  UploadChangedRows(*texture, *entry.uploaded);
+  if (made && entry.mipmapped) AddMipmap(renderer, *entry.uploaded);
   return entry.uploaded.get();
 }
 
@@ -300,6 +351,7 @@ void SdlGraphics::DrawBatch(SDL_Renderer& renderer, const DrawList::Batch& batch
 
 void SdlGraphics::Draw(SDL_Renderer& renderer, const DrawList& list, const SDL_Rect& area) {
   std::erase_if(entries_, [](const auto& entry) { return entry.second.source.expired(); });
+  std::erase_if(wholes_, [](const auto& whole) { return whole.second.expired(); });
   DecodeAhead(list);
   const Vec2 pixels{area.w, area.h};
   counts_ = {.areaPixels = static_cast<double>(area.w) * area.h};
@@ -317,10 +369,13 @@ void SdlGraphics::Draw(SDL_Renderer& renderer, const DrawList& list, const SDL_R
   }
 
   for (const DrawList::Batch& batch : batches) {
-    SDL_Texture* texture = Upload(renderer, batch.texture);
+    auto known = entries_.find(batch.texture.get());
+    bool shrunk = batch.texture->mipmapped && (known == entries_.end() || !known->second.mipmapped) &&
+                  IsShownShrunk(batch, {batch.texture->width, batch.texture->height}, kShrunkScale);
+    SDL_Texture* texture = Upload(renderer, batch.texture, shrunk);
     if (!texture) continue;
     Entry& entry = entries_.at(batch.texture.get());
-    if (batch.texture->mipmapped && !entry.mipmapped && IsShownShrunk(batch, SizeOf(*texture), kShrunkScale)) {
+    if (shrunk && !entry.mipmapped) {
       AddMipmap(renderer, *texture);
       entry.mipmapped = true;
     }

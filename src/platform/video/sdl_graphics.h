@@ -69,9 +69,13 @@ class SdlGraphics final : public Graphics {
     int height = 0;
   };
 
-  static std::future<Decoded> StartDecoding(const Texture& texture, std::launch policy);
+  using WholePicture = std::shared_future<std::shared_ptr<SDL_Surface>>;
+
+  std::future<Decoded> StartDecoding(const Texture& texture, std::launch policy);
+  std::shared_ptr<const WholePicture> WholeOf(const std::string& file, std::launch policy);
   Entry& EntryFor(const std::shared_ptr<Texture>& texture);
-  SDL_Texture* Upload(SDL_Renderer& renderer, const std::shared_ptr<Texture>& texture);
+  // With room for a mipmap from the start, if it will need one.
+  SDL_Texture* Upload(SDL_Renderer& renderer, const std::shared_ptr<Texture>& texture, bool mipmapped = false);
   bool HidesWhatIsBeneath(const DrawList::Batch& batch) const;
   void DrawBatch(SDL_Renderer& renderer, const DrawList::Batch& batch);
   bool DrawBackdrop(SDL_Renderer& renderer, const DrawList::Batch& batch, const SDL_Rect& area);
@@ -79,6 +83,7 @@ class SdlGraphics final : public Graphics {
 
   Loading loading_;
   std::unordered_map<const Texture*, Entry> entries_;
+  std::unordered_map<std::string, std::weak_ptr<const WholePicture>> wholes_;
   std::vector<int> indices_;
   DrawCounts counts_;
   Backdrop backdrop_;

@@ -8,6 +8,7 @@
 #include "engine/draw/label.h"
 #include "engine/draw/picture_load.h"
 #include "engine/draw/sprite_renderer.h"
+#include "engine/draw/texture.h"
 #include "engine/ports/graphics.h"
 #include "engine/ports/port.h"
 #include "support/engine_test.h"
@@ -84,6 +85,35 @@ TEST_F(PictureTest, HolesShowWhatIsBeneathAndGreyingTakesTheColourOut) {
   EXPECT_EQ(At({85, -215}).r, At({85, -215}).g);
   EXPECT_GT(At({85, -215}).r, 0.3f);
   EXPECT_EQ(At({0, -150}), kRed);
+}
+
+// A greyed icon takes its own part of the page, not a grey copy of the whole atlas.
+TEST(GreyPart, HoldsThePictureAndTheMarginThatFilteringReadsAndNoMore) {
+  Texture page{.width = 2048, .height = 1974, .file = "Art/atlas.png"};
+  struct Case {
+    const char* name;
+    int left, top, width, height;  // of the picture, in texels
+    int partLeft, partTop, partWidth, partHeight;
+  };
+  const Case cases[] = {
+      {"inside the page", 101, 50, 100, 100, 98, 48, 106, 104},
+      {"at its top left corner", 0, 1, 30, 20, 0, 0, 32, 24},
+      {"at its bottom right corner", 2000, 1950, 48, 24, 1998, 1948, 50, 26},
+  };
+  for (const Case& each : cases) {
+    Rect uv = page.Uv(each.left, each.top, each.width, each.height);
+    const std::shared_ptr<Texture>& part = page.GreyPart(uv);
+    EXPECT_TRUE(part->greyed && part->part && part->file == page.file) << each.name;
+    EXPECT_EQ((std::array{part->left, part->top, part->width, part->height}),
+              (std::array{each.partLeft, each.partTop, each.partWidth, each.partHeight}))
+        << each.name;
+    // The same texels, counted from the part's corner.
+    Vec2 corner = part->FromPage(uv.min, page) * Vec2{part->width, part->height};
+    EXPECT_NEAR(corner.x, static_cast<float>(each.left - each.partLeft), 1e-3f) << each.name;
+    EXPECT_NEAR(corner.y, static_cast<float>(each.top + each.height - each.partTop), 1e-3f) << each.name;
+    EXPECT_EQ(page.GreyPart(uv), part) << each.name;
+  }
+  EXPECT_EQ(page.greyParts.size(), std::size(cases));
 }
 
 TEST_F(PictureTest, SliceBordersKeepTheirSizeUntilTheyMustShrink) {
