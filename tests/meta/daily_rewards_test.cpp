@@ -1,9 +1,12 @@
 // The daily bonus, free gold and the piggy bank.
+#include "core/scenes/configurer.h"
+#include "core/scenes/global.h"
 #include "data/records/db.h"
 #include "engine/anim/clip_player.h"
 #include "engine/anim/rig.h"
 #include "engine/draw/canvas.h"
 #include "engine/draw/image.h"
+#include "engine/draw/label.h"
 #include "engine/scene/object.h"
 #include "meta/daily/sign_in_mgr.h"
 #include "meta/free_gold/free_gold_dialog.h"
@@ -133,6 +136,22 @@ TEST_F(DailyRewardsTest, TheBankStaysWithinItsCapAndABuyPaysTheBalanceOnceThenEm
   EXPECT_TRUE(pig.FindChild("Plate/ImageAnimator")->Get<Image>()->Enabled());
   Play("wait 3");
   EXPECT_EQ(Gold(), 2500);
+}
+
+// The least the bank can be broken with is marked on the bar where the balance will fill it: a quarter of the way for
+// 1000 of 4000.
+TEST_F(DailyRewardsTest, TheBanksMinimumStandsWhereTheFillWillReachIt) {
+  Play(std::string(kBoxesPaid) + "\nset Other.maxLevel 18\nset Other.openLevel 18\nset Other.signInReceived 1");
+  Play("set Other.signInTime \"2025/03/10 00:00:00\"\nset Other.pigBankGold 2500\nlaunch main");
+  Play("until popups [\"PigBankDialog\"]\nwait 1\nback\nuntil popups []\nwait 1");
+  Global::pConfigurer->nPigMixGoldReward = 1000;
+  Global::pConfigurer->nPigMaxGoldReward = 4000;
+  Play("tap ButtonPig\nuntil popups [\"PigBankDialog\"]\nwait 1");
+  const Object& bar = *Object::Find("PigBankDialog(Clone)/Panel/Progress/Room/Fill");
+  Rect span = bar.LocalRect();
+  float quarter = bar.LocalToWorld({span.min.x + span.Size().x / 4, 0}).x;
+  EXPECT_NEAR(Object::Find("PigBankDialog(Clone)/Panel/Min")->Position().x, quarter, 1e-4f);
+  EXPECT_EQ(Object::Find("PigBankDialog(Clone)/Panel/Min/MinText")->Get<Label>()->Text(), "+1000");
 }
 
 TEST_F(DailyRewardsTest, ABankOfferedForWantOfGoldAndLeftUnboughtHandsOnToTheWheelOrFreeGold) {

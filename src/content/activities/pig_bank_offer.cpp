@@ -19,10 +19,12 @@ void BuildPigBank(Object& root) {
       kit::Body(panel, "Tip", {0, 6}, {500, 90}, "Win levels to fill the bank. Break it from {0} gold!").FontSize(28);
   auto bar = kit::ProgressBar(panel, "Progress", {0, -90}, {460, 40});
   popup.goldProgressImage = bar.fill;
-  auto min = kit::Group(panel, "Min", {-40, -136});
+  // Moved along the bar to the minimum's share of the cap, with a coin on the bar to mark the spot.
+  auto min = kit::Group(panel, "Min", {0, -136});
   popup.minReward = min;
+  kit::Picture(min, "Mark", {0, 46}, "item/gold", 44);
   popup.mixGoldRewardText = kit::Number(min, "MinText", {}, {140, 36}).FontSize(26);
-  popup.maxGoldRewardText = kit::Number(panel, "MaxText", {200, -136}, {140, 36}).FontSize(26);
+  popup.maxGoldRewardText = kit::Number(panel, "MaxText", {186, -136}, {140, 36}).FontSize(26);
   auto buy = kit::Button(panel, "Buy", {0, -270}, kit::kGreen, " ");
   popup.okButton = buy;
   popup.priceText = buy.label;

@@ -85,7 +85,18 @@ void PigBankDialog::InitShow() {
   if (std::size_t at = content.find("{0}"); at != std::string::npos)
     content.replace(at, 3, std::to_string(mixGoldReward));
   contentText->Text(content);
+  PlaceMinimum();
   UpdateGold();
+}
+
+// The least the bank can be bought with stands under the point of the bar that the balance fills to it.
+void PigBankDialog::PlaceMinimum() {
+  if (!minReward || !goldProgressImage || maxGoldReward <= 0) return;
+  const Object& fill = goldProgressImage->Self();
+  Rect span = fill.LocalRect();
+  float share = std::clamp(static_cast<float>(mixGoldReward) / static_cast<float>(maxGoldReward), 0.0f, 1.0f);
+  Vec2 mark = fill.LocalToWorld({span.min.x + span.Size().x * share, span.Center().y});
+  minReward->Position({mark.x, minReward->Position().y});
 }
 
 void PigBankDialog::UpdateGold() {

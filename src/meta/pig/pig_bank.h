@@ -64,6 +64,7 @@ class PigBankDialog final : public BasePop {
   // Opened for want of gold and left unbought, it hands on to the next offer.
   void OnDestroy() override;
   void InitShow();
+  void PlaceMinimum();
   void UpdateGold();
   void OnOkButtonClick();
   void buyEndCall(bool succ, const cf_shopData* row);
