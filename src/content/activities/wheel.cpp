@@ -29,11 +29,11 @@ void BuildLight(Object& root) {
 
 void BuildWheel(Object& root) {
   auto& popup = root.Add<TurntableDialog>();
-  auto panel = kit::Panel(root, {660, 1040}, "Lucky Wheel", kit::kPurple);
+  auto panel = kit::Panel(root, {660, 920}, "Lucky Wheel", kit::kPurple);
   popup.closeBtn = kit::CloseButton(panel);
-  kit::Rays(panel, "Rays", {0, 96}, 340, kit::kSunlight);
+  kit::Rays(panel, "Rays", {0, 66}, 340, kit::kSunlight);
 
-  auto wheelRoot = kit::Group(panel, "Wheel", {0, 96});
+  auto wheelRoot = kit::Group(panel, "Wheel", {0, 66});
   auto& wheel = wheelRoot.Add<Turntable>();
   auto node = kit::Group(wheelRoot, "node");
   kit::Picture(node, "Disc", {}, "wheel/disc", 540).Self().LocalRotation(kFirstSectorTurn - 45);
@@ -54,10 +54,10 @@ void BuildWheel(Object& root) {
   kit::Picture(wheelRoot, "Pointer", {0, 262}, "wheel/pointer", 104)
       .Add<ClipPlayer>(Clip().Rotate("", Swing(-4, 4, 0.6f)).Looping());
 
-  popup.ordinaryBtn = kit::Button(panel, "Free", {0, -332}, kit::kGreen, "Spin");
-  popup.adBtn = kit::IconButton(panel, "Ad", {0, -332}, kit::kYellow, "icon/video", "Spin");
+  popup.ordinaryBtn = kit::Button(panel, "Free", {0, -318}, kit::kGreen, "Spin");
+  popup.adBtn = kit::IconButton(panel, "Ad", {0, -318}, kit::kYellow, "icon/video", "Spin");
   popup.descTex =
-      kit::Body(panel, "Desc", {0, -332}, {520, 90}, "No spins left today. Come back tomorrow!").FontSize(30).Hidden();
+      kit::Body(panel, "Desc", {0, -318}, {520, 90}, "No spins left today. Come back tomorrow!").FontSize(30).Hidden();
 }
 
 const TemplateEntry kWheel("Prefabs/TurntableDialog", BuildWheel);
