@@ -141,20 +141,25 @@ TEST(SdlGraphics, KeepsTheSceneryBehindEverythingOnlyWhileItStaysWhereItIs) {
   const Rect kPlace{{-4, -3}, {44, 33}};
   const Rect kMoved{{-6, -3}, {42, 33}};
 
-  Frame first = Draw(graphics, *renderer, scenery, kPlace);
-  Frame again = Draw(graphics, *renderer, scenery, kPlace);
+  // Drawn as it is, then into the copy, then from it.
+  std::vector<Frame> still;
+  for (int frame = 0; frame < 3; ++frame) still.push_back(Draw(graphics, *renderer, scenery, kPlace));
   Frame moved = Draw(graphics, *renderer, scenery, kMoved);
-  EXPECT_FALSE(first.counts.backdropKept);
-  EXPECT_TRUE(again.counts.backdropKept);
+  EXPECT_FALSE(still[0].counts.backdropKept);
+  EXPECT_FALSE(still[1].counts.backdropKept);
+  EXPECT_TRUE(still[2].counts.backdropKept);
   EXPECT_FALSE(moved.counts.backdropKept);
-  EXPECT_EQ(again.pixels, first.pixels);
-  EXPECT_EQ(first.counts.opaquePixels, 40 * 30);
-  EXPECT_EQ(first.counts.blendedPixels, 20 * 10);
+  EXPECT_EQ(still[1].pixels, still[0].pixels);
+  EXPECT_EQ(still[2].pixels, still[0].pixels);
+  for (const Frame& frame : still) {
+    EXPECT_EQ(frame.counts.opaquePixels, 40 * 30);
+    EXPECT_EQ(frame.counts.blendedPixels, 20 * 10);
+  }
 
   // What a renderer that has never seen the scenery draws.
   SdlGraphics fresh(SdlGraphics::Loading::WhenDrawn);
   EXPECT_EQ(moved.pixels, Draw(fresh, *renderer, scenery, kMoved).pixels);
-  EXPECT_NE(moved.pixels, first.pixels);
+  EXPECT_NE(moved.pixels, still[0].pixels);
 }
 
 }  // namespace

@@ -302,35 +302,41 @@ bool SdlGraphics::HidesWhatIsBeneath(const DrawList::Batch& batch) const {
 }
 
 // Nothing of a level moves its scenery, which is a third of what a frame draws. Copied pixel for pixel from the last
-// frame's, it costs a fraction of drawing it enlarged and filtered again.
+// frame's, it costs a fraction of drawing it enlarged and filtered again. A picture that moves, as the map does while
+// it scrolls, is drawn as it is: a copy made every frame would only cost more.
 bool SdlGraphics::DrawBackdrop(SDL_Renderer& renderer, const DrawList::Batch& batch, const SDL_Rect& area) {
   if (!SDL_RenderTargetSupported(&renderer)) return false;
   auto samePoint = [](const DrawList::Point& a, const DrawList::Point& b) {
     return a.position == b.position && a.uv == b.uv && a.rgba == b.rgba;
   };
   Backdrop& kept = backdrop_;
-  counts_.backdropKept = kept.copy && kept.width == area.w && kept.height == area.h &&
-                         kept.source.lock() == batch.texture &&
-                         std::ranges::equal(kept.points, batch.points, samePoint);
-  if (!counts_.backdropKept) {
-    if (!kept.copy || kept.width != area.w || kept.height != area.h) {
-      kept = {};
+  if (kept.width != area.w || kept.height != area.h || kept.source.lock() != batch.texture ||
+      !std::ranges::equal(kept.points, batch.points, samePoint)) {
+    kept.source = batch.texture;
+    kept.points = batch.points;
+    kept.width = area.w;
+    kept.height = area.h;
+    kept.copied = false;
+    return false;
+  }
+  counts_.backdropKept = kept.copied;
+  if (!kept.copied) {
+    int width = 0, height = 0;
+    if (kept.copy) SDL_QueryTexture(kept.copy.get(), nullptr, nullptr, &width, &height);
+    if (width != area.w || height != area.h) {
       kept.copy.reset(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, area.w, area.h));
       if (!kept.copy) return false;
       SDL_SetTextureScaleMode(kept.copy.get(), SDL_ScaleModeNearest);
       SDL_SetTextureBlendMode(kept.copy.get(), SDL_BLENDMODE_NONE);
-      kept.width = area.w;
-      kept.height = area.h;
     }
     if (SDL_SetRenderTarget(&renderer, kept.copy.get()) != 0) {
-      kept = {};
+      kept.copy.reset();
       return false;
     }
     DrawBatch(renderer, batch);
     SDL_SetRenderTarget(&renderer, nullptr);
     SDL_RenderSetViewport(&renderer, &area);
-    kept.source = batch.texture;
-    kept.points = batch.points;
+    kept.copied = true;
   }
   SDL_RenderCopy(&renderer, kept.copy.get(), nullptr, nullptr);
   return true;

@@ -60,13 +60,14 @@ class SdlGraphics final : public Graphics {
     bool failed = false;
   };
 
-  // The opaque picture behind everything, as it was last drawn over the whole area.
+  // The opaque picture last drawn behind everything over the whole area, and a copy of it once it has stood still.
   struct Backdrop {
-    TextureHandle copy;
     std::weak_ptr<Texture> source;
     std::vector<DrawList::Point> points;
     int width = 0;
     int height = 0;
+    TextureHandle copy;
+    bool copied = false;
   };
 
   using WholePicture = std::shared_future<std::shared_ptr<SDL_Surface>>;
