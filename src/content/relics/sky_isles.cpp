@@ -107,7 +107,8 @@ void BuildArrow(const AncientMap& map, Object& root) {
   kit::Tappable(button);
 
   arrow.scroll = map.scroll;
-  arrow.offsetUp = 340;
+  // Below the help button, with room for the pointer to swing above the plate.
+  arrow.offsetUp = 440;
   arrow.offsetBottom = 220;
   for (int i = 0; i < AncientMap::ANCIENTMAXCOUNT; ++i) arrow.arrowDatas.push_back({i + 1, map.buildBottomPos[i]});
 }

@@ -141,6 +141,48 @@ TEST_F(RelicsTest, APauseCountsTowardsTheCoolDown) {
   EXPECT_TRUE(Relic(1).rewardLevelOpen);
 }
 
+// The arrow that leads up to ready bonus levels stops short of the help button above it, on any screen.
+class RelicMapOnAScreen : public PlayTest, public testing::WithParamInterface<Vec2> {
+ protected:
+  static playtest::Options Screen() {
+    playtest::Options options;
+    options.screen = GetParam();
+    return options;
+  }
+  RelicMapOnAScreen() : PlayTest(Screen()) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, RelicMapOnAScreen,
+                         testing::Values(Vec2{1080, 1920}, Vec2{1080, 2340}, Vec2{1536, 2048}, Vec2{720, 1280}),
+                         [](const auto& screen) { return fmt::format("{}x{}", screen.param.x, screen.param.y); });
+
+TEST_P(RelicMapOnAScreen, TheArrowUpStaysClearOfTheHelpButton) {
+  Play(R"(set Other.maxLevel 200
+          set Other.openLevel 200
+          set Ancient.firstPhoto 1
+          set Ancient.datas "{\"s1\":{\"id\":1,\"chips\":{\"s101\":1},\"redChips\":[101]},\"s5\":{\"id\":5,\"isChipFinish\":true,\"rewardLevelUnlock\":true,\"rewardLevelOpen\":true}}"
+          set Other.signInReceived 1
+          set Other.signInTime "2099/01/01 00:00:00"
+          launch main
+          wait 1
+          tap ButtonAncien
+          until buttons {"path": "Canvas/GUIManager/layer/MainSceneAncientLayer(Clone)/AncientMap(Clone)/Arrow"}
+          wait 1)");
+  Object& map = *Object::Find("AncientMap(Clone)");
+  Object& arrow = *map.FindChild("Arrow");
+  const Rect help = map.FindChild("Tips")->WorldRect();
+  ASSERT_GT(arrow.FindChild("Pointer/Tip")->Position().y, arrow.Position().y) << "the arrow points up";
+  auto overlap = [](const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+  };
+  // Through a whole swing of its pointer.
+  for (int frame = 0; frame < 60; ++frame) {
+    driver.RunFrames();
+    EXPECT_FALSE(overlap(arrow.FindChild("Plate")->WorldRect(), help)) << "frame " << frame;
+    EXPECT_FALSE(overlap(arrow.FindChild("Pointer/Tip")->WorldRect(), help)) << "frame " << frame;
+  }
+}
+
 TEST(RelicSpeedUpTest, CostsByTheStartedHour) {
   for (auto [seconds, cost] : {std::pair{1, 200}, {3600, 200}, {3601, 400}})
     EXPECT_EQ(PopAncientSpeedUp::getCost(seconds), cost);
