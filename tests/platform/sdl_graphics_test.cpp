@@ -85,7 +85,7 @@ TEST(SdlGraphics, OnlyAnUprightQuadOverTheWholeAreaCoversIt) {
 // Row by row: the padding at the end of each row is no part of the picture.
 TEST(SdlGraphics, APictureIsOpaqueOnlyIfEveryPixelIs) {
   constexpr int kWidth = 3, kHeight = 2, kPitchInPixels = 4;
-  std::vector<std::uint32_t> pixels(kPitchInPixels * kHeight, 0xff336699);
+  std::vector<std::uint32_t> pixels(std::size_t{kPitchInPixels} * kHeight, 0xff336699);
   pixels[3] = pixels[7] = 0x00000000;
   auto opaque = [&] {
     SurfaceHandle picture(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kWidth, kHeight, 32, kPitchInPixels * 4,
@@ -107,7 +107,7 @@ std::shared_ptr<Texture> Scenery() {
   SurfaceHandle picture(SDL_CreateRGBSurfaceWithFormat(0, 8, 6, 32, SDL_PIXELFORMAT_ABGR8888));
   auto* pixels = static_cast<std::uint32_t*>(picture->pixels);
   for (int i = 0; i < 8 * 6; ++i) pixels[i] = 0xff000000 | static_cast<std::uint32_t>(i * 5) << 8 | (255 - i * 5);
-  std::vector<char> file(64 * 1024);
+  std::vector<char> file(std::size_t{64} * 1024);
   SDL_RWops* out = SDL_RWFromMem(file.data(), static_cast<int>(file.size()));
   IMG_SavePNG_RW(picture.get(), out, 0);
   auto size = static_cast<std::size_t>(SDL_RWtell(out));
@@ -128,7 +128,7 @@ Frame Draw(SdlGraphics& graphics, SDL_Renderer& renderer, const std::shared_ptr<
   list.Add(MakeQuad({{10, 10}, {30, 20}}, {{0.5f, 0.5f}, {0.6f, 0.6f}}, {1, 1, 1, 0.5f}));
   list.Commit(kSprite, Blend::Alpha);
   graphics.Draw(renderer, list, {0, 0, 40, 30});
-  Frame frame{std::vector<std::uint32_t>(40 * 30), graphics.LastDraw()};
+  Frame frame{std::vector<std::uint32_t>(std::size_t{40} * 30), graphics.LastDraw()};
   SDL_RenderReadPixels(&renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, frame.pixels.data(), 40 * 4);
   return frame;
 }
@@ -143,6 +143,7 @@ TEST(SdlGraphics, KeepsTheSceneryBehindEverythingOnlyWhileItStaysWhereItIs) {
 
   // Drawn as it is, then into the copy, then from it.
   std::vector<Frame> still;
+  still.reserve(3);
   for (int frame = 0; frame < 3; ++frame) still.push_back(Draw(graphics, *renderer, scenery, kPlace));
   Frame moved = Draw(graphics, *renderer, scenery, kMoved);
   EXPECT_FALSE(still[0].counts.backdropKept);
