@@ -81,6 +81,16 @@ TEST_F(BossTest, TheLastMoveCanWinWhileItsGhostsFly) {
   EXPECT_EQ(LevelData::GetTargetCount(), creatorBossBall::BOSSHP);
 }
 
+TEST_F(BossTest, TheHealthBarNeverCountsPastTheWhole) {
+  Strike(creatorBossBall::BOSSHP - 4);
+  TheBoss().ghostDamage = 13;
+  ReleaseGhost();
+  Play("wait 1.5");
+  ASSERT_GT(LevelData::GetTargetCount(), creatorBossBall::BOSSHP);
+  std::string whole = std::to_string(creatorBossBall::BOSSHP);
+  Play("expect texts \"" + whole + "/" + whole + "\"");
+}
+
 TEST_F(BossTest, ABonusLevelLostOnMovesEndsWithItsOwnPanel) {
   LevelData::LimitAmount(0);
   Play("wait 3\nexpect popups [\"WinPanelBonus\"]");

@@ -1,5 +1,7 @@
 #include "gameplay/hud/counter.h"
 
+#include <algorithm>
+
 #include "core/media/sound_base.h"
 #include "data/records/db.h"
 #include "engine/anim/clip_player.h"
@@ -25,8 +27,10 @@ std::optional<std::string> GoalText() {
     case TargetType::Round:
       return std::to_string(std::clamp(count, 0, 1)) + "/1";
     case TargetType::RescuePets:
-    case TargetType::Boss:
       return std::to_string(count) + "/" + std::to_string(total);
+    // The last blow may deal more than the health left, but the bar never shows more than the whole.
+    case TargetType::Boss:
+      return std::to_string(std::min(count, total)) + "/" + std::to_string(total);
     case TargetType::Climb:
       return std::to_string(total);
     default:
