@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -161,6 +162,59 @@ TEST(SdlGraphics, KeepsTheSceneryBehindEverythingOnlyWhileItStaysWhereItIs) {
   SdlGraphics fresh(SdlGraphics::Loading::WhenDrawn);
   EXPECT_EQ(moved.pixels, Draw(fresh, *renderer, scenery, kMoved).pixels);
   EXPECT_NE(moved.pixels, still[0].pixels);
+}
+
+// A glyph page of 64 texels with a white square of 16 at `corner`, the rows of each square marked as changed.
+void AddSquare(Texture& page, int corner) {
+  for (int row = corner; row < corner + 16; ++row)
+    std::fill_n(page.coverage.begin() + row * page.width + corner, 16, std::uint8_t{255});
+  if (page.firstChangedRow == page.endChangedRow) page.firstChangedRow = corner;
+  page.endChangedRow = corner + 16;
+}
+
+// The whole page shown at a quarter of its size, where only its mipmap is read.
+std::vector<std::uint32_t> DrawSmall(SdlGraphics& graphics, SDL_Renderer& renderer,
+                                     const std::shared_ptr<Texture>& page) {
+  DrawList list;
+  list.Add(MakeQuad({{0, 0}, {16, 16}}, {{0, 1}, {1, 0}}, kWhite));
+  list.Commit(page, Blend::Alpha);
+  graphics.Draw(renderer, list, {0, 0, 16, 16});
+  std::vector<std::uint32_t> pixels(16 * 16);
+  SDL_RenderReadPixels(&renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), 16 * 4);
+  return pixels;
+}
+
+// Text shown small, as in a popup that springs in, must not lose the glyphs added after its page got its mipmap.
+TEST(SdlGraphics, AGlyphAddedToAMipmappedPageIsShownSmall) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the GL drivers keep memory until the process ends";
+#endif
+  VideoDriver video("offscreen");
+  WindowHandle window(video.Started() ? SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN)
+                                      : nullptr);
+  RendererHandle renderer(window ? SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED) : nullptr);
+  SDL_RendererInfo info{};
+  if (!renderer || SDL_GetRendererInfo(renderer.get(), &info) != 0 || std::string_view(info.name) != "opengl")
+    GTEST_SKIP() << "no GL without a display here";
+
+  auto page = std::make_shared<Texture>(Texture{64, 64});
+  page->coverage.resize(64 * 64);
+  AddSquare(*page, 0);
+  SdlGraphics graphics(SdlGraphics::Loading::WhenDrawn);
+  DrawSmall(graphics, *renderer, page);
+  AddSquare(*page, 32);
+  std::vector<std::uint32_t> shown = DrawSmall(graphics, *renderer, page);
+  std::vector<std::uint32_t> again = DrawSmall(graphics, *renderer, page);
+
+  // What a renderer that has never seen the page draws.
+  auto copy =
+      std::make_shared<Texture>(Texture{.width = 64, .height = 64, .coverage = page->coverage, .endChangedRow = 64});
+  SdlGraphics fresh(SdlGraphics::Loading::WhenDrawn);
+  std::vector<std::uint32_t> expected = DrawSmall(fresh, *renderer, copy);
+  // The page's rows run from the top, the screen's from the bottom.
+  EXPECT_EQ(expected[5 * 16 + 10] & 0xffffff, 0xffffffu) << "the second square, drawn fresh";
+  EXPECT_EQ(shown, expected);
+  EXPECT_EQ(again, expected);
 }
 
 }  // namespace

@@ -92,14 +92,16 @@ void AddMipmap(SDL_Renderer& renderer, SDL_Texture& texture) {
   SDL_GL_UnbindTexture(&texture);
 }
 
-void UploadChangedRows(Texture& source, SDL_Texture& target) {
+// Whether there were any.
+bool UploadChangedRows(Texture& source, SDL_Texture& target) {
   SDL_Rect rows{0, source.firstChangedRow, source.width, source.endChangedRow - source.firstChangedRow};
-  if (rows.h == 0) return;
+  if (rows.h == 0) return false;
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(rows.w) * rows.h);
   const std::uint8_t* coverage = &source.coverage[static_cast<std::size_t>(rows.y) * rows.w];
   for (std::uint32_t& pixel : pixels) pixel = std::uint32_t{*coverage++} << 24 | 0xffffff;
   SDL_UpdateTexture(&target, &rows, pixels.data(), static_cast<int>(rows.w * sizeof(std::uint32_t)));
   source.firstChangedRow = source.endChangedRow;
+  return true;
 }
 
 // The margins beside the area are black, and the area takes its background unless that is black too.
@@ -277,8 +279,10 @@ SDL_Texture* SdlGraphics::Upload(SDL_Renderer& renderer, const std::shared_ptr<T
     made = true;
   }
   if (!entry.uploaded) return nullptr;
-  UploadChangedRows(*texture, *entry.uploaded);
-  if (made && entry.mipmapped) AddMipmap(renderer, *entry.uploaded);
+  // Glyphs join their page after its mipmap is made, and text shown small reads only the mipmap. The rows are taken
+  // once a frame, so the mipmap is remade at most once a frame, and only in the frames that add glyphs.
+  bool changed = UploadChangedRows(*texture, *entry.uploaded);
+  if ((made || changed) && entry.mipmapped) AddMipmap(renderer, *entry.uploaded);
   return entry.uploaded.get();
 }
 
