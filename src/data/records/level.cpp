@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/records/db.h"
+#include "engine/base/text.h"
 #include "homeland/relics/relic_rules.h"
 
 namespace popcove {
@@ -31,6 +32,19 @@ void ILevel::InitData() {
 void ILevel::SetLevelInfoData(const std::string& key, const std::shared_ptr<LevelInfo>& info) {
   LevelInfoData.Value()[key] = info;
   LevelInfoData.SavePart(key, ToJson(*info));
+}
+
+// A highest unlocked level that a damaged save has lost is taken again from the levels won and the open level, which is
+// at most one past them, rather than locking the map from level 2 on. Other, which holds both, is read before this.
+void Level::ReadLocalData() {
+  if (!DB::Other_ || !DB::Other_->maxLevelLost) return;
+  int won = 0;
+  for (const auto& [key, info] : LevelInfoData()) {
+    std::optional<int> level = key.starts_with('l') ? ParseInt(std::string_view(key).substr(1)) : std::nullopt;
+    if (level && info->starCount != LevelInfo::kNoResult) won = std::max(won, *level);
+  }
+  const int best = std::max(won, std::min(DB::Other_->OpenLevel(), won + 1));
+  if (best > DB::Other_->MaxLevel()) DB::Other_->MaxLevel(best);
 }
 
 std::shared_ptr<LevelInfo> Level::GetLevelInfo(int level) const {

@@ -55,6 +55,8 @@ class Level : public ILevel {
  public:
   static std::string GetLevelKey(int level) { return "l" + std::to_string(level); }
 
+  void ReadLocalData() override;
+
   // The stored entry itself, or a new one that is not stored.
   std::shared_ptr<LevelInfo> GetLevelInfo(int level) const;
   // Stores an entry and credits the stars it has over the stored one; the best star count is never lowered. To have

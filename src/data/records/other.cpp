@@ -53,6 +53,8 @@ void Other::ReadLocalData() {
   mend(SignInTime, initial.SignInTime, "");
   mend(TurntableTime, initial.TurntableTime, "");
   mend(FreeGoldFreshTime, initial.FreeGoldFreshTime, "");
+  const std::optional<Prefs::Value> maxLevel = Prefs::Get(std::string("Other.") + MaxLevel.Name());
+  maxLevelLost = maxLevel && !(std::holds_alternative<int>(*maxLevel) && std::get<int>(*maxLevel) >= 1);
   // A balance that a damaged save has taken below zero counts as spent.
   for (DBValue<int>* balance : {&PigBankGold, &TurntableNum}) balance->Value() = std::max(0, balance->Value());
 }

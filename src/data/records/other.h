@@ -47,6 +47,9 @@ class Other : public IOther {
   static constexpr const char* kLoginTimePattern = "yyyy-MM-dd HH:mm:ss";
 
   void ReadLocalData() override;
+
+  // Whether the stored highest unlocked level could not be read, or was below 1; Level takes it again from the levels.
+  bool maxLevelLost = false;
 };
 
 }  // namespace popcove
