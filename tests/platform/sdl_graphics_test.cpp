@@ -202,7 +202,8 @@ TEST(SdlGraphics, AGlyphAddedToAMipmappedPageIsShownSmall) {
   AddSquare(*page, 0);
   SdlGraphics graphics(SdlGraphics::Loading::WhenDrawn);
   DrawSmall(graphics, *renderer, page);
-  AddSquare(*page, 32);
+  // Ending on an odd row, its last row halves with one that has never been taken.
+  AddSquare(*page, 33);
   std::vector<std::uint32_t> shown = DrawSmall(graphics, *renderer, page);
   std::vector<std::uint32_t> again = DrawSmall(graphics, *renderer, page);
 

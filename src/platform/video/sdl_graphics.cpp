@@ -75,12 +75,16 @@ Function* FindGl(const char* name) {
   return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
 }
 
+bool IsGl(SDL_Renderer& renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(&renderer, &info) == 0 && std::string_view(info.name) == "opengl";
+}
+
 // SDL makes no mipmaps, and without one a picture shown at under half its size is jagged. One level is all that the
 // atlases' padding allows; the bias keeps it out of use until it is needed.
 void AddMipmap(SDL_Renderer& renderer, SDL_Texture& texture) {
   constexpr float kBias = -0.7f;
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(&renderer, &info) != 0 || std::string_view(info.name) != "opengl") return;
+  if (!IsGl(renderer)) return;
   auto* setParameter = FindGl<decltype(glTexParameterf)>("glTexParameterf");
   auto* generate = FindGl<void(GLenum)>("glGenerateMipmap");
   if (!setParameter || !generate || !SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object")) return;
@@ -92,15 +96,46 @@ void AddMipmap(SDL_Renderer& renderer, SDL_Texture& texture) {
   SDL_GL_UnbindTexture(&texture);
 }
 
-// Whether there were any.
-bool UploadChangedRows(Texture& source, SDL_Texture& target) {
+// Answers the rows it took, none if none had changed.
+SDL_Rect UploadChangedRows(Texture& source, SDL_Texture& target) {
   SDL_Rect rows{0, source.firstChangedRow, source.width, source.endChangedRow - source.firstChangedRow};
-  if (rows.h == 0) return false;
+  if (rows.h == 0) return rows;
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(rows.w) * rows.h);
   const std::uint8_t* coverage = &source.coverage[static_cast<std::size_t>(rows.y) * rows.w];
   for (std::uint32_t& pixel : pixels) pixel = std::uint32_t{*coverage++} << 24 | 0xffffff;
   SDL_UpdateTexture(&target, &rows, pixels.data(), static_cast<int>(rows.w * sizeof(std::uint32_t)));
   source.firstChangedRow = source.endChangedRow;
+  return rows;
+}
+
+// Glyphs join their page a few rows at a time, after its mipmap is made, and text shown small reads only the mipmap.
+// Remaking just the mipmap's rows that the changed rows halve into costs a fraction of remaking the whole page's.
+// Those rows of the page that have never been taken are undefined on the card, and what the driver's mipmap makes of
+// them would bleed into the glyphs beside them; so the mipmap's rows are made here from the coverage, with a row more
+// on either side for the filter. False where that cannot be done, and the whole mipmap must be made again.
+bool UpdateMipmapRows(const Texture& source, SDL_Texture& target, const SDL_Rect& rows) {
+  if (source.width % 2 != 0 || source.height % 2 != 0 || !SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object"))
+    return false;
+  auto* store = FindGl<decltype(glPixelStorei)>("glPixelStorei");
+  auto* update = FindGl<decltype(glTexSubImage2D)>("glTexSubImage2D");
+  if (!store || !update) return false;
+  const int width = source.width / 2;
+  const int top = std::max(0, rows.y / 2 - 1);
+  const int height = std::min(source.height / 2, (rows.y + rows.h + 1) / 2 + 1) - top;
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+  std::uint32_t* pixel = pixels.data();
+  for (int row = top; row < top + height; ++row) {
+    const std::uint8_t* upper = &source.coverage[static_cast<std::size_t>(row) * 2 * source.width];
+    const std::uint8_t* lower = upper + source.width;
+    for (int column = 0; column < source.width; column += 2) {
+      int sum = upper[column] + upper[column + 1] + lower[column] + lower[column + 1];
+      *pixel++ = static_cast<std::uint32_t>((sum + 2) / 4) << 24 | 0xffffff;
+    }
+  }
+  if (SDL_GL_BindTexture(&target, nullptr, nullptr) != 0) return false;
+  store(GL_UNPACK_ROW_LENGTH, 0);
+  update(GL_TEXTURE_2D, 1, 0, top, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  SDL_GL_UnbindTexture(&target);
   return true;
 }
 
@@ -279,10 +314,11 @@ SDL_Texture* SdlGraphics::Upload(SDL_Renderer& renderer, const std::shared_ptr<T
     made = true;
   }
   if (!entry.uploaded) return nullptr;
-  // Glyphs join their page after its mipmap is made, and text shown small reads only the mipmap. The rows are taken
-  // once a frame, so the mipmap is remade at most once a frame, and only in the frames that add glyphs.
-  bool changed = UploadChangedRows(*texture, *entry.uploaded);
-  if ((made || changed) && entry.mipmapped) AddMipmap(renderer, *entry.uploaded);
+  // The rows are taken once a frame, so the mipmap is brought up to date at most once a frame.
+  SDL_Rect changed = UploadChangedRows(*texture, *entry.uploaded);
+  bool updated =
+      entry.mipmapped && changed.h > 0 && IsGl(renderer) && UpdateMipmapRows(*texture, *entry.uploaded, changed);
+  if (entry.mipmapped && !updated && (made || changed.h > 0)) AddMipmap(renderer, *entry.uploaded);
   return entry.uploaded.get();
 }
 
