@@ -184,38 +184,71 @@ std::vector<std::uint32_t> DrawSmall(SdlGraphics& graphics, SDL_Renderer& render
   return pixels;
 }
 
-// Text shown small, as in a popup that springs in, must not lose the glyphs added after its page got its mipmap.
-TEST(SdlGraphics, AGlyphAddedToAMipmappedPageIsShownSmall) {
+// The whole page shown at its own size, where no mipmap is needed.
+void DrawWhole(SdlGraphics& graphics, SDL_Renderer& renderer, const std::shared_ptr<Texture>& page) {
+  DrawList list;
+  list.Add(MakeQuad({{0, 0}, {64, 64}}, {{0, 1}, {1, 0}}, kWhite));
+  list.Commit(page, Blend::Alpha);
+  graphics.Draw(renderer, list, {0, 0, 64, 64});
+}
+
+// A GL renderer on a hidden window, or null where there is no GL without a display.
+struct GlRenderer {
+  GlRenderer()
+      : video("offscreen"),
+        window(video.Started() ? SDL_CreateWindow("", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN) : nullptr),
+        renderer(window ? SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED) : nullptr) {
+    SDL_RendererInfo info{};
+    if (renderer && (SDL_GetRendererInfo(renderer.get(), &info) != 0 || std::string_view(info.name) != "opengl"))
+      renderer.reset();
+  }
+  VideoDriver video;
+  WindowHandle window;
+  RendererHandle renderer;
+};
+
+// What a renderer that has never seen the page draws of it, shown small.
+std::vector<std::uint32_t> DrawnFresh(SDL_Renderer& renderer, const Texture& page) {
+  auto copy =
+      std::make_shared<Texture>(Texture{.width = 64, .height = 64, .coverage = page.coverage, .endChangedRow = 64});
+  SdlGraphics fresh(SdlGraphics::Loading::WhenDrawn);
+  return DrawSmall(fresh, renderer, copy);
+}
+
+// Text shown small, as in a popup that springs in, must not lose the glyphs added after its page got its mipmap, nor
+// read the rows of the page below its glyphs, which have never been filled.
+TEST(SdlGraphics, AGlyphPageShownSmallShowsEveryGlyphAndNothingElse) {
 #ifdef __SANITIZE_ADDRESS__
   GTEST_SKIP() << "the GL drivers keep memory until the process ends";
 #endif
-  VideoDriver video("offscreen");
-  WindowHandle window(video.Started() ? SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN)
-                                      : nullptr);
-  RendererHandle renderer(window ? SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED) : nullptr);
-  SDL_RendererInfo info{};
-  if (!renderer || SDL_GetRendererInfo(renderer.get(), &info) != 0 || std::string_view(info.name) != "opengl")
-    GTEST_SKIP() << "no GL without a display here";
+  GlRenderer gl;
+  if (!gl.renderer) GTEST_SKIP() << "no GL without a display here";
+  SDL_Renderer& renderer = *gl.renderer;
 
+  // Shown small from the first, then a glyph added.
   auto page = std::make_shared<Texture>(Texture{64, 64});
   page->coverage.resize(64 * 64);
   AddSquare(*page, 0);
   SdlGraphics graphics(SdlGraphics::Loading::WhenDrawn);
-  DrawSmall(graphics, *renderer, page);
+  DrawSmall(graphics, renderer, page);
   // Ending on an odd row, its last row halves with one that has never been taken.
   AddSquare(*page, 33);
-  std::vector<std::uint32_t> shown = DrawSmall(graphics, *renderer, page);
-  std::vector<std::uint32_t> again = DrawSmall(graphics, *renderer, page);
-
-  // What a renderer that has never seen the page draws.
-  auto copy =
-      std::make_shared<Texture>(Texture{.width = 64, .height = 64, .coverage = page->coverage, .endChangedRow = 64});
-  SdlGraphics fresh(SdlGraphics::Loading::WhenDrawn);
-  std::vector<std::uint32_t> expected = DrawSmall(fresh, *renderer, copy);
+  std::vector<std::uint32_t> shown = DrawSmall(graphics, renderer, page);
+  std::vector<std::uint32_t> again = DrawSmall(graphics, renderer, page);
+  std::vector<std::uint32_t> expected = DrawnFresh(renderer, *page);
   // The page's rows run from the top, the screen's from the bottom.
   EXPECT_EQ(expected[5 * 16 + 10] & 0xffffff, 0xffffffu) << "the second square, drawn fresh";
   EXPECT_EQ(shown, expected);
   EXPECT_EQ(again, expected);
+
+  // Shown whole first, so that its mipmap is only made when it is first shown small.
+  auto late = std::make_shared<Texture>(Texture{64, 64});
+  late->coverage.resize(64 * 64);
+  AddSquare(*late, 0);
+  AddSquare(*late, 33);
+  SdlGraphics whole(SdlGraphics::Loading::WhenDrawn);
+  DrawWhole(whole, renderer, late);
+  EXPECT_EQ(DrawSmall(whole, renderer, late), DrawnFresh(renderer, *late));
 }
 
 }  // namespace

@@ -423,6 +423,11 @@ void SdlGraphics::Draw(SDL_Renderer& renderer, const DrawList& list, const SDL_R
     Entry& entry = entries_.at(batch.texture.get());
     if (shrunk && !entry.mipmapped) {
       AddMipmap(renderer, *texture);
+      // A glyph page's rows below its last shelf have never been taken, and the driver's mipmap spreads them into
+      // the glyphs above; the filled rows' mipmap is made again from the coverage.
+      const Texture& page = *batch.texture;
+      if (!page.coverage.empty() && IsGl(renderer))
+        UpdateMipmapRows(page, *texture, {0, 0, page.width, page.endChangedRow});
       entry.mipmapped = true;
     }
     DrawBatch(renderer, batch);
