@@ -167,7 +167,7 @@ TEST(SdlGraphics, KeepsTheSceneryBehindEverythingOnlyWhileItStaysWhereItIs) {
 // A glyph page of 64 texels with a white square of 16 at `corner`, the rows of each square marked as changed.
 void AddSquare(Texture& page, int corner) {
   for (int row = corner; row < corner + 16; ++row)
-    std::fill_n(page.coverage.begin() + row * page.width + corner, 16, std::uint8_t{255});
+    std::fill_n(page.coverage.begin() + std::ptrdiff_t{row} * page.width + corner, 16, std::uint8_t{255});
   if (page.firstChangedRow == page.endChangedRow) page.firstChangedRow = corner;
   page.endChangedRow = corner + 16;
 }
@@ -179,7 +179,7 @@ std::vector<std::uint32_t> DrawSmall(SdlGraphics& graphics, SDL_Renderer& render
   list.Add(MakeQuad({{0, 0}, {16, 16}}, {{0, 1}, {1, 0}}, kWhite));
   list.Commit(page, Blend::Alpha);
   graphics.Draw(renderer, list, {0, 0, 16, 16});
-  std::vector<std::uint32_t> pixels(16 * 16);
+  std::vector<std::uint32_t> pixels(std::size_t{16} * 16);
   SDL_RenderReadPixels(&renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), 16 * 4);
   return pixels;
 }
@@ -227,7 +227,7 @@ TEST(SdlGraphics, AGlyphPageShownSmallShowsEveryGlyphAndNothingElse) {
 
   // Shown small from the first, then a glyph added.
   auto page = std::make_shared<Texture>(Texture{64, 64});
-  page->coverage.resize(64 * 64);
+  page->coverage.resize(std::size_t{64} * 64);
   AddSquare(*page, 0);
   SdlGraphics graphics(SdlGraphics::Loading::WhenDrawn);
   DrawSmall(graphics, renderer, page);
@@ -243,7 +243,7 @@ TEST(SdlGraphics, AGlyphPageShownSmallShowsEveryGlyphAndNothingElse) {
 
   // Shown whole first, so that its mipmap is only made when it is first shown small.
   auto late = std::make_shared<Texture>(Texture{64, 64});
-  late->coverage.resize(64 * 64);
+  late->coverage.resize(std::size_t{64} * 64);
   AddSquare(*late, 0);
   AddSquare(*late, 33);
   SdlGraphics whole(SdlGraphics::Loading::WhenDrawn);
