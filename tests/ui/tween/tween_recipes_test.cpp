@@ -224,7 +224,7 @@ TEST_F(TweenRecipesTest, AColourFillBlendsLinearlyAndCanComeBackToTheColourItHad
   EXPECT_NEAR(image.Tint().r, 0.5f, 0.001f);
   EXPECT_NEAR(image.Tint().b, 0.5f, 0.001f);
   RunFrames(16);
-  EXPECT_EQ(image.Tint(), Color(1, 0, 0, 1));
+  EXPECT_EQ(image.Tint(), (Color{1, 0, 0, 1}));
   Object::Create("Bare").Add<ActionColorFill>().ColorFill(kBlack);
   RunFrames(1);
 }
