@@ -314,8 +314,17 @@ SDL_Texture* SdlGraphics::Upload(SDL_Renderer& renderer, const std::shared_ptr<T
     made = true;
   }
   if (!entry.uploaded) return nullptr;
+  // Shown small for the first time, after it was made.
+  const bool late = mipmapped && !entry.mipmapped;
+  if (late) {
+    AddMipmap(renderer, *entry.uploaded);
+    entry.mipmapped = true;
+  }
   // The rows are taken once a frame, so the mipmap is brought up to date at most once a frame.
   SDL_Rect changed = UploadChangedRows(*texture, *entry.uploaded);
+  // A glyph page's rows below its last shelf have never been taken, and the driver's mipmap spreads them into the
+  // glyphs above: a mipmap made late is made again from the coverage of every row filled so far.
+  if (late && !texture->coverage.empty()) changed = {0, 0, texture->width, texture->endChangedRow};
   bool updated =
       entry.mipmapped && changed.h > 0 && IsGl(renderer) && UpdateMipmapRows(*texture, *entry.uploaded, changed);
   if (entry.mipmapped && !updated && (made || changed.h > 0)) AddMipmap(renderer, *entry.uploaded);
@@ -373,7 +382,7 @@ bool SdlGraphics::DrawBackdrop(SDL_Renderer& renderer, const DrawList::Batch& ba
       kept.copy.reset();
       return false;
     }
-    DrawBatch(renderer, batch);
+    DrawBatch(renderer, batch, HidesWhatIsBeneath(batch));
     SDL_SetRenderTarget(&renderer, nullptr);
     SDL_RenderSetViewport(&renderer, &area);
     kept.copied = true;
@@ -382,10 +391,10 @@ bool SdlGraphics::DrawBackdrop(SDL_Renderer& renderer, const DrawList::Batch& ba
   return true;
 }
 
-void SdlGraphics::DrawBatch(SDL_Renderer& renderer, const DrawList::Batch& batch) {
+void SdlGraphics::DrawBatch(SDL_Renderer& renderer, const DrawList::Batch& batch, bool opaque) {
   SDL_Texture* texture = entries_.at(batch.texture.get()).uploaded.get();
   SDL_SetTextureBlendMode(texture, batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD
-                                   : HidesWhatIsBeneath(batch)    ? SDL_BLENDMODE_NONE
+                                   : opaque                       ? SDL_BLENDMODE_NONE
                                                                   : SDL_BLENDMODE_BLEND);
   constexpr int kStride = sizeof(DrawList::Point);
   const DrawList::Point& first = batch.points.front();
@@ -418,22 +427,12 @@ void SdlGraphics::Draw(SDL_Renderer& renderer, const DrawList& list, const SDL_R
     auto known = entries_.find(batch.texture.get());
     bool shrunk = batch.texture->mipmapped && (known == entries_.end() || !known->second.mipmapped) &&
                   IsShownShrunk(batch, {batch.texture->width, batch.texture->height}, kShrunkScale);
-    SDL_Texture* texture = Upload(renderer, batch.texture, shrunk);
-    if (!texture) continue;
-    Entry& entry = entries_.at(batch.texture.get());
-    if (shrunk && !entry.mipmapped) {
-      AddMipmap(renderer, *texture);
-      // A glyph page's rows below its last shelf have never been taken, and the driver's mipmap spreads them into
-      // the glyphs above; the filled rows' mipmap is made again from the coverage.
-      const Texture& page = *batch.texture;
-      if (!page.coverage.empty() && IsGl(renderer))
-        UpdateMipmapRows(page, *texture, {0, 0, page.width, page.endChangedRow});
-      entry.mipmapped = true;
-    }
-    DrawBatch(renderer, batch);
+    if (!Upload(renderer, batch.texture, shrunk)) continue;
+    const bool opaque = HidesWhatIsBeneath(batch);
+    DrawBatch(renderer, batch, opaque);
     ++counts_.drawCalls;
     counts_.quads += static_cast<int>(batch.points.size() / 4);
-    (HidesWhatIsBeneath(batch) ? counts_.opaquePixels : counts_.blendedPixels) += PixelsWithin(batch, pixels);
+    (opaque ? counts_.opaquePixels : counts_.blendedPixels) += PixelsWithin(batch, pixels);
   }
 }
 

@@ -75,10 +75,12 @@ class SdlGraphics final : public Graphics {
   std::future<Decoded> StartDecoding(const Texture& texture, std::launch policy);
   std::shared_ptr<const WholePicture> WholeOf(const std::string& file, std::launch policy);
   Entry& EntryFor(const std::shared_ptr<Texture>& texture);
-  // With room for a mipmap from the start, if it will need one.
+  // With a mipmap once `mipmapped` asks for one: room for it from the start if it is asked for then, and kept up to
+  // date as the texture's rows change.
   SDL_Texture* Upload(SDL_Renderer& renderer, const std::shared_ptr<Texture>& texture, bool mipmapped = false);
   bool HidesWhatIsBeneath(const DrawList::Batch& batch) const;
-  void DrawBatch(SDL_Renderer& renderer, const DrawList::Batch& batch);
+  // Without blending where the batch hides what is beneath it.
+  void DrawBatch(SDL_Renderer& renderer, const DrawList::Batch& batch, bool opaque);
   bool DrawBackdrop(SDL_Renderer& renderer, const DrawList::Batch& batch, const SDL_Rect& area);
   const int* IndicesFor(int quads);
 
