@@ -30,6 +30,9 @@ void MapElementNode::Init(const cf_mapNodeInfo& node, const cf_mapElement& eleme
   mapElement = element;
   levelInfo = std::move(info);
   InitReceiveTime(false);
+  // Its claim button is there from the start, shut until the stars open it: a guide's hand that comes before the
+  // stars have grown finds this one, and does not give the decoration a button of its own with no claim behind it.
+  SetGetButtonState(false);
 }
 
 // Their callbacks refer back to the decoration, which would keep it in memory for as long as the scene.

@@ -3,6 +3,7 @@
 #include "core/scenes/global.h"
 #include "data/records/db.h"
 #include "engine/base/log.h"
+#include "engine/scene/scenes.h"
 #include "map/main_screen/bottom_bar.h"
 #include "map/main_screen/bottom_button.h"
 #include "ui/panels/start_panel.h"
@@ -33,7 +34,19 @@ void MapManager::Start() {
   StartRoutine(ShowLevelMap());
 }
 
+// A map left before its playback is over (another page, or a level) must not keep the popups held back for good.
+// With the scene going, nothing queued may be shown.
+void MapManager::OnDestroy() {
+  if (!std::exchange(playingBack_, false)) return;
+  if (Scenes::IsUnloading()) {
+    GUIManager::isCanAutoPop = true;
+  } else {
+    GUIManager::SetAutoPopState(true);
+  }
+}
+
 Routine MapManager::ShowLevelMap() {
+  playingBack_ = true;
   GUIManager::SetAutoPopState(false);
   BlockInput(true);
   Level& record = *DB::Level_;
@@ -51,6 +64,7 @@ Routine MapManager::ShowLevelMap() {
   if (Global::StartLevelType == GameStartType::Restart) ReopenQuitLevel();
 
   Log::Info("map scroll  SetAutoPopState true  ");
+  playingBack_ = false;
   GUIManager::SetAutoPopState(true);
   BlockInput(false);
   if (Global::StartLevelType == GameStartType::Bonus) ReturnToRelics();

@@ -19,10 +19,13 @@ class MapManager final : public Component {
 
  private:
   void Start() override;
+  void OnDestroy() override;
   void BlockInput(bool on);
   Routine WalkToBestLevel();
   static void ReopenQuitLevel();
   static void ReturnToRelics();
+
+  bool playingBack_ = false;
 };
 
 // For trying out pages: stands in for MapManager, with a best level of its own and no playback.

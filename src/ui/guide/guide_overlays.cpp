@@ -149,8 +149,10 @@ void GUIManager::AddGuideCanvasMask2(Object& tNode, int dialogId, int maskValue)
 void GUIManager::AddGuideCanvasMask(int dialogId, int maskValue, Action action) {
   Object* mask = GuideMask();
   if (!mask) return;
+  Object* bubble = Part(*mask, kBubble);
+  // With nothing to tell, the words of a step before do not stay on.
+  if (dialogId <= 0) Show(bubble, false);
   if (dialogId > 0) {
-    Object* bubble = Part(*mask, kBubble);
     if (DialogView* dialog = bubble ? bubble->Get<DialogView>() : nullptr) {
       bubble->Active(true);
       dialog->ShowDialog(dialogId, std::move(action));

@@ -4,9 +4,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/ref.h"
 #include "ui/guide/process_data.h"
 
 namespace popcove {
+
+class BasePop;
 
 // Leads a new player through the main screens: a chain of guides, each a list of steps, that carries on where the
 // player left it. A step runs when its trigger comes, and while it runs automatic popups and the back key wait.
@@ -56,6 +59,9 @@ class ProcessMgr {
 
  private:
   void ShowFinger(const ProcessDetail& step);
+  void PointFinger(const ProcessDetail& step);
+  void PassOverFinger(const ProcessDetail& step);
+  void FollowTap(const ProcessDetail& step, std::vector<Ref<BasePop>> before);
   void ShowSpotlight(const ProcessDetail& step);
   void ShowDialog(const ProcessDetail& step);
 };

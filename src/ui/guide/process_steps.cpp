@@ -1,13 +1,19 @@
 // How each kind of guide step is put on the screen (a finger on a node, a spotlight, a dialog, a picture, a panel or
 // a cutscene) and what ends it.
+#include <algorithm>
+#include <vector>
+
+#include "core/scenes/scene_mgr.h"
 #include "engine/base/log.h"
 #include "engine/scene/object.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/scroll_view.h"
 #include "ui/guide/guide_tap.h"
 #include "ui/guide/process_mgr.h"
 #include "ui/guide/tutorial_panel.h"
 #include "ui/level/menu_manager.h"
 #include "ui/panels/start_panel.h"
+#include "ui/popup/base_pop.h"
 #include "ui/popup/gui_manager.h"
 
 namespace popcove {
@@ -25,6 +31,14 @@ void HoldRelicMapStill() {
     scroll->horizontal = false;
     scroll->vertical = false;
   }
+}
+
+bool IsClosed(const Ref<BasePop>& pop) { return !pop || pop->Self().IsDoomed(); }
+
+// Rewards fly to their counters on a layer of their own above everything, a guide's cards too.
+bool RewardsInFlight() {
+  const Object* layer = SceneMgr::tfTopRoot.Get();
+  return layer && std::ranges::any_of(layer->Children(), [](const Object* flyer) { return !flyer->IsDoomed(); });
 }
 
 }  // namespace
@@ -80,12 +94,27 @@ void ProcessMgr::ExecuteProcessDetail(const ProcessDetail* step) {
   GUIManager::SetAutoPopStateWithGuide(true);
 }
 
+// While the screen still plays back what happened before it opened (the head's walk, a level's stars growing), what
+// the hand would point at may not be built yet, or not yet be what the player's result makes it. So the hand waits,
+// under the step's dim, for the playback to end, and then finds out whether its button takes a tap at all.
 void ProcessMgr::ShowFinger(const ProcessDetail& step) {
+  if (GUIManager::isCanAutoPop) return PointFinger(step);
+  GUIManager::AddGuideCanvasMask(0, step.valueInt2);
+  GuideWait::When([] { return GUIManager::isCanAutoPop; }, {this, [this, &step] {
+                                                              if (GetCurrentProcessDetail() == &step) PointFinger(step);
+                                                            }});
+}
+
+void ProcessMgr::PointFinger(const ProcessDetail& step) {
   Object* node = GUIManager::GetNodeTransformByPath(step.valueStr);
   if (!node || !node->ActiveInHierarchy()) {
     Log::Error("{}", step.valueStr);
-    if (!step.runnext) GUIManager::RemoveGuideCanvasMask();
-    return FinishCurrentProcessDetail();
+    return PassOverFinger(step);
+  }
+  // A decoration opens its claim only at three stars, and a claim is made once: a hand there would wait for good.
+  if (const Button* button = node->Get<Button>(); button && !GuideTap::TakesTaps(*button)) {
+    Log::Info("The guide's hand passes over {}, which takes no tap", step.valueStr);
+    return PassOverFinger(step);
   }
 
   GUIManager::AddCanvasRaycaster(*node, GUIManager::kGuideNodeOrder);
@@ -94,14 +123,56 @@ void ProcessMgr::ShowFinger(const ProcessDetail& step) {
   } else {
     GUIManager::AddGuideCanvasMask(*node, step.valueInt, step.valueInt2);
   }
-  const bool keepsMask = step.runnext;
-  GuideTap::Await(*node, {this, [this, keepsMask, &step] {
-                            if (GetCurrentProcessDetail() != &step) return;
-                            if (!keepsMask) GUIManager::RemoveGuideCanvasMask();
-                            FinishCurrentProcessDetail();
-                          }});
+  std::vector<Ref<BasePop>> opened;
+  for (BasePop* pop : GUIManager::OpenPopups()) opened.emplace_back(pop);
+  const Action tapped{this, [this, &step, opened] {
+                        if (GetCurrentProcessDetail() != &step) return;
+                        if (!step.runnext) {
+                          GUIManager::RemoveGuideCanvasMask();
+                          return FinishCurrentProcessDetail();
+                        }
+                        FollowTap(step, opened);
+                      }};
+  const Action lost{this, [this, &step] {
+                      if (GetCurrentProcessDetail() != &step) return;
+                      Log::Info("The guide's hand lets go of {}, which no longer takes a tap", step.valueStr);
+                      PassOverFinger(step);
+                    }};
+  GuideTap::Await(*node, tapped, lost);
 
   if (node->Name() == kRelicBuilding) HoldRelicMapStill();
+}
+
+// Like a tapped one: the next step follows under `runnext`, else the guide waits for its trigger.
+void ProcessMgr::PassOverFinger(const ProcessDetail& step) {
+  if (!step.runnext) GUIManager::RemoveGuideCanvasMask();
+  FinishCurrentProcessDetail();
+}
+
+// What the tap set going, such as the gold that a decoration pays flying to its counter, plays out in full view before
+// the next step covers it: the guide's mask clears and lets the popups that the tap opened above it, and still holds
+// the rest of the screen.
+void ProcessMgr::FollowTap(const ProcessDetail& step, std::vector<Ref<BasePop>> before) {
+  GuideWait::When([] { return true; }, {this, [this, &step, before] {
+                                          if (GetCurrentProcessDetail() != &step) return;
+                                          std::vector<Ref<BasePop>> shown;
+                                          for (BasePop* pop : GUIManager::OpenPopups()) {
+                                            if (std::ranges::find(before, Ref<BasePop>(pop)) == before.end())
+                                              shown.emplace_back(pop);
+                                          }
+                                          auto over = [shown] {
+                                            return std::ranges::all_of(shown, IsClosed) && !RewardsInFlight();
+                                          };
+                                          if (over()) return FinishCurrentProcessDetail();
+                                          GUIManager::AddGuideCanvasMask(0, 0);
+                                          for (const Ref<BasePop>& pop : shown) {
+                                            GUIManager::AddCanvasRaycaster(pop->Self(), GUIManager::kGuideNodeOrder);
+                                          }
+                                          GuideWait::When(over, {this, [this, &step] {
+                                                                   if (GetCurrentProcessDetail() == &step)
+                                                                     FinishCurrentProcessDetail();
+                                                                 }});
+                                        }});
 }
 
 // The spotlight belongs to the level's tutorial, whose step its tap completes; this guide's step waits on.

@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
+#include "engine/widgets/button.h"
 #include "ui/guide/guide_tap.h"
 #include "ui/level/menu_manager.h"
 #include "ui/panels/start_panel.h"
@@ -88,9 +89,16 @@ void TutorialMgr::ShowFinger(const ProcessDetail& step) {
     if (!step.runnext) GUIManager::RemoveGuideCanvasMask();
     return FinishCurrentTutorial();
   }
+  // A hidden or shut button under the mask would hold the level for good: the tutorial goes on as if it was tapped.
+  const Button* button = node->Get<Button>();
+  if (!node->ActiveInHierarchy() || (button && !GuideTap::TakesTaps(*button))) {
+    Log::Info("Level {}'s tutorial passes over {}, which takes no tap", step.processid, step.valueStr);
+    return CompletesStep(step.runnext)();
+  }
   GUIManager::AddCanvasRaycaster(*node, GUIManager::kGuideNodeOrder);
   GUIManager::AddGuideCanvasMask(*node, step.valueInt, step.valueInt2);
-  GuideTap::Await(*node, CompletesStep(step.runnext));
+  // Lost before its tap, it is passed over the same way.
+  GuideTap::Await(*node, CompletesStep(step.runnext), CompletesStep(step.runnext));
 }
 
 // The spotlight's own tap completes the step.
