@@ -5,6 +5,8 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/button.h"
+#include "gameplay/board/board.h"
+#include "gameplay/grid/square.h"
 #include "ui/guide/guide_tap.h"
 #include "ui/level/menu_manager.h"
 #include "ui/panels/start_panel.h"
@@ -82,7 +84,26 @@ Action TutorialMgr::CompletesStep(bool keepsMask) {
   });
 }
 
+namespace {
+
+// The boosters that the hands point at arm the bubble in the launcher: a tap before the first one is loaded does
+// nothing, and the player would be told to shoot a booster that was never armed. Without a board nothing is waited for.
+bool IsLauncherLoaded() {
+  const mainscript* board = mainscript::Instance.Get();
+  return !board || !board->boxCatapult || board->boxCatapult->Busy();
+}
+
+}  // namespace
+
 void TutorialMgr::ShowFinger(const ProcessDetail& step) {
+  if (IsLauncherLoaded()) return PointFinger(step);
+  GUIManager::AddGuideCanvasMask(0, step.valueInt2);
+  GuideWait::When(IsLauncherLoaded, Unowned([this, run = run_, at = index] {
+                    if (run == run_ && at == index && IsRunning()) PointFinger(listCurTutorial[at]);
+                  }));
+}
+
+void TutorialMgr::PointFinger(const ProcessDetail& step) {
   Object* node = GUIManager::GetNodeTransformByPath(step.valueStr);
   if (!node) {
     Log::Error("{}", step.valueStr);

@@ -38,6 +38,7 @@ class TutorialMgr {
   // An action that completes the step now running, once, and only while it still is the running one.
   Action CompletesStep(bool keepsMask);
   void ShowFinger(const ProcessDetail& step);
+  void PointFinger(const ProcessDetail& step);
   void ShowSpotlight(const ProcessDetail& step);
   void ShowDialog(const ProcessDetail& step);
   void DropStep(const ProcessDetail& step, const char* why);
