@@ -6,6 +6,7 @@
 #include "data/records/user.h"
 #include "engine/draw/canvas.h"
 #include "engine/draw/label.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/scroll_view.h"
 #include "ui/guide/guide_test.h"
 
@@ -187,6 +188,37 @@ TEST_F(GuideTest, AHandStepOnAMissingOrHiddenNodeIsSkippedAndItsRunnextFollowed)
   EXPECT_TRUE(driver.ExpectError("Bottom/Gone"));
   EXPECT_TRUE(driver.ExpectError("Hidden"));
   EXPECT_EQ(Position(), "1.2");
+  Play("until texts \"Hello there\"");
+  EXPECT_FALSE(MaskPart("Bubble_hand_ani"));
+}
+
+// A hand must never hold the screen on a button that takes no tap: it waits for the screen to play back what happened,
+// passes over a button that is shut by then, and lets go of one that is shut while it waits.
+TEST_F(GuideTest, AHandWaitsForThePlaybackAndPassesOverAButtonThatTakesNoTap) {
+  GUIManager::isCanAutoPop = false;
+  Launch(R"([{"processid": 1, "sceneId": 7}])",
+         R"([{"processid": 1, "condition": "", "type": "finger", "valueInt": 1, "valueStr": "Bottom/Shop",
+              "runnext": true},
+             {"processid": 1, "type": "finger", "valueInt": 1, "valueStr": "Bottom/Other", "runnext": true},
+             {"processid": 1, "type": "dialog", "valueInt": 2}])");
+  ASSERT_TRUE(Mask()) << "the screen is held while it plays back";
+  EXPECT_FALSE(MaskPart("Bubble_hand_ani"));
+  EXPECT_FALSE(MaskPart("Image"));
+  Play("wait 1");
+  EXPECT_EQ(Position(), "1.0");
+
+  Node("Bottom/Shop").Get<Button>()->Enabled(false);
+  GUIManager::SetAutoPopState(true);
+  Play("wait 0.1");
+  EXPECT_EQ(Position(), "1.1") << "the shut shop is passed over";
+  EXPECT_FALSE(Node("Bottom/Shop").Get<Canvas>());
+  ASSERT_TRUE(MaskPart("Bubble_hand_ani"));
+  EXPECT_TRUE(Node("Bottom/Other").Get<Canvas>());
+
+  Node("Bottom/Other").Get<Button>()->Interactable(false);
+  Play("wait 0.1");
+  EXPECT_EQ(Position(), "1.2") << "the button shut under the hand is let go";
+  EXPECT_FALSE(Node("Bottom/Other").Get<Canvas>());
   Play("until texts \"Hello there\"");
   EXPECT_FALSE(MaskPart("Bubble_hand_ani"));
 }

@@ -3,6 +3,7 @@
 #include "core/scenes/global.h"
 #include "core/scenes/startup_tables.h"
 #include "engine/anim/rig.h"
+#include "engine/draw/canvas.h"
 #include "engine/draw/hole_mask.h"
 #include "engine/draw/image.h"
 #include "engine/draw/label.h"
@@ -151,6 +152,26 @@ TEST_F(LevelTutorialTest, StepsThatCannotBeShownOrHaveNothingToTellLetThePopupsG
     EXPECT_FALSE(Tutorials().IsRunning()) << last.type;
   }
   Play("expect-error passed over");
+}
+
+// A hidden or shut button under the mask would hold the level for good.
+TEST_F(LevelTutorialTest, AHandOnAHiddenOrShutButtonIsPassedOverAndSoIsOneShutWhileItWaits) {
+  Object& canvas = *GUIManager::GuideCanvas();
+  Target(canvas, "Hidden").Self().Active(false);
+  Target(canvas, "Shut").Interactable(false);
+  Button& later = Target(canvas, "Later");
+  Run({Step("finger", kTip, "Hidden", true), Step("finger", kTip, "Shut", true), Step("finger", kTip, "Later", true),
+       Step("dialog", kPraise)});
+  ASSERT_TRUE(Tutorials().IsRunning());
+  EXPECT_EQ(Tutorials().index, 2);
+  ASSERT_TRUE(later.Self().Get<Canvas>());
+  later.Enabled(false);
+  Play(R"(wait 0.1
+          until texts "Well done"
+          not tap Later)");
+  EXPECT_EQ(Tutorials().index, 3);
+  EXPECT_FALSE(later.Self().Get<Canvas>());
+  EXPECT_EQ(taps, 0);
 }
 
 TEST_F(LevelTutorialTest, LeavingTheLevelDuringATutorialLetsThePopupsGo) {
