@@ -62,6 +62,7 @@ class ProcessMgr {
   void PointFinger(const ProcessDetail& step);
   void PassOverFinger(const ProcessDetail& step);
   void FollowTap(const ProcessDetail& step, std::vector<Ref<BasePop>> before);
+  void LetTapPlayOut(const ProcessDetail& step, const std::vector<Ref<BasePop>>& before);
   void ShowSpotlight(const ProcessDetail& step);
   void ShowDialog(const ProcessDetail& step);
 };

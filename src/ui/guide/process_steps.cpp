@@ -100,9 +100,10 @@ void ProcessMgr::ExecuteProcessDetail(const ProcessDetail* step) {
 void ProcessMgr::ShowFinger(const ProcessDetail& step) {
   if (GUIManager::isCanAutoPop) return PointFinger(step);
   GUIManager::AddGuideCanvasMask(0, step.valueInt2);
-  GuideWait::When([] { return GUIManager::isCanAutoPop; }, {this, [this, &step] {
-                                                              if (GetCurrentProcessDetail() == &step) PointFinger(step);
-                                                            }});
+  const Action point{this, [this, &step] {
+                       if (GetCurrentProcessDetail() == &step) PointFinger(step);
+                     }};
+  GuideWait::When([] { return GUIManager::isCanAutoPop; }, point);
 }
 
 void ProcessMgr::PointFinger(const ProcessDetail& step) {
@@ -153,26 +154,26 @@ void ProcessMgr::PassOverFinger(const ProcessDetail& step) {
 // the next step covers it: the guide's mask clears and lets the popups that the tap opened above it, and still holds
 // the rest of the screen.
 void ProcessMgr::FollowTap(const ProcessDetail& step, std::vector<Ref<BasePop>> before) {
-  GuideWait::When([] { return true; }, {this, [this, &step, before] {
-                                          if (GetCurrentProcessDetail() != &step) return;
-                                          std::vector<Ref<BasePop>> shown;
-                                          for (BasePop* pop : GUIManager::OpenPopups()) {
-                                            if (std::ranges::find(before, Ref<BasePop>(pop)) == before.end())
-                                              shown.emplace_back(pop);
-                                          }
-                                          auto over = [shown] {
-                                            return std::ranges::all_of(shown, IsClosed) && !RewardsInFlight();
-                                          };
-                                          if (over()) return FinishCurrentProcessDetail();
-                                          GUIManager::AddGuideCanvasMask(0, 0);
-                                          for (const Ref<BasePop>& pop : shown) {
-                                            GUIManager::AddCanvasRaycaster(pop->Self(), GUIManager::kGuideNodeOrder);
-                                          }
-                                          GuideWait::When(over, {this, [this, &step] {
-                                                                   if (GetCurrentProcessDetail() == &step)
-                                                                     FinishCurrentProcessDetail();
-                                                                 }});
-                                        }});
+  // The tap's other handlers may run after the guide's own: what they open is open by the end of the frame.
+  const Action look{this, [this, &step, before] { LetTapPlayOut(step, before); }};
+  GuideWait::When([] { return true; }, look);
+}
+
+void ProcessMgr::LetTapPlayOut(const ProcessDetail& step, const std::vector<Ref<BasePop>>& before) {
+  if (GetCurrentProcessDetail() != &step) return;
+  std::vector<Ref<BasePop>> shown;
+  for (BasePop* pop : GUIManager::OpenPopups()) {
+    if (std::ranges::find(before, Ref<BasePop>(pop)) == before.end()) shown.emplace_back(pop);
+  }
+  auto over = [shown] { return std::ranges::all_of(shown, IsClosed) && !RewardsInFlight(); };
+  if (over()) return FinishCurrentProcessDetail();
+
+  GUIManager::AddGuideCanvasMask(0, 0);
+  for (const Ref<BasePop>& pop : shown) GUIManager::AddCanvasRaycaster(pop->Self(), GUIManager::kGuideNodeOrder);
+  const Action next{this, [this, &step] {
+                      if (GetCurrentProcessDetail() == &step) FinishCurrentProcessDetail();
+                    }};
+  GuideWait::When(over, next);
 }
 
 // The spotlight belongs to the level's tutorial, whose step its tap completes; this guide's step waits on.
