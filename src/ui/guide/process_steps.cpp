@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/scenes/scene_mgr.h"
+#include "data/records/db.h"
+#include "data/records/level.h"
 #include "engine/base/log.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/button.h"
@@ -57,7 +59,9 @@ void ProcessMgr::ExecuteProcessDetail(const ProcessDetail* step) {
   }
   if (type == StepType::StartPanel) {
     GUIManager::RemoveGuideCanvasMask();
+    // It stands for the start panel that the map would open by itself, queued or still to come.
     GUIManager::findRemoveAutoPop<StartPanel>();
+    DB::Level_->isNeedAutoPlay = false;
     GUIManager::addPop<StartPanel>().show(step->valueInt, true);
     return FinishCurrentProcessDetail();
   }
