@@ -100,6 +100,12 @@ TEST_F(LocalServicesTest, AQuitHandsTheRemindersToTheDesktopAndTheNextRunTakesTh
   EXPECT_EQ(services.scheduler.cancels, 1);
 }
 
+TEST_F(LocalServicesTest, ARunThatQuitsBeforeItsFirstCancelWithNothingToHandOverStillTakesBackTheLastRuns) {
+  services.reminders.Initialize({.id = "channel"});
+  App::Shutdown();
+  EXPECT_EQ(services.scheduler.cancels, 1);
+}
+
 TEST_F(LocalServicesTest, ARunThatQuitsBeforeItsFirstCancelReplacesTheLastRunsReminders) {
   services.reminders.Initialize({.id = "channel"});
   services.reminders.Schedule({.id = 1, .deliveryTime = DateTime::Now().AddHours(1)});

@@ -31,9 +31,9 @@ void LocalReminders::TakeBackHandedOver() {
 }
 
 void LocalReminders::OnQuit() {
-  if (!channel_ || scheduled_.empty() || !IsPlugged<ReminderScheduler>()) return;
-  // A run that ends before its first cancel still holds the last run's, under the same names.
+  // A run that ends before its first cancel has yet to take back the last run's, which have the same names.
   TakeBackHandedOver();
+  if (!channel_ || scheduled_.empty() || !IsPlugged<ReminderScheduler>()) return;
   ReminderScheduler& scheduler = Port<ReminderScheduler>();
   if (!scheduler.Available()) return;
   DateTime now = DateTime::Now();
