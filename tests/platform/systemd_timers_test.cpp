@@ -23,8 +23,8 @@ std::string ReadAsGdbus(const std::string& word) {
   GError* error = nullptr;
   GVariant* value = g_variant_parse(G_VARIANT_TYPE_STRING, word.c_str(), nullptr, nullptr, &error);
   if (!value) {
-    std::string message = error->message;
-    g_error_free(error);
+    std::string message = error ? error->message : "not a string";
+    if (error) g_error_free(error);
     return "unreadable: " + message;
   }
   std::string text = g_variant_get_string(value, nullptr);
@@ -61,6 +61,7 @@ TEST_F(SystemdTimersTest, TheTimerShowsTheTextsAsTheyStandWhateverTheyHold) {
            {"Bob \"the\" \\boss\\", "<b>Gold</b> & \"gems\"", "&lt;b&gt;Gold&lt;/b&gt; &amp; &quot;gems&quot;"},
            {"-v --help", "line one\nline two\t", "line one\nline two\t"},
            {"小明 回来吧", "Ünïcödé 🎈", "Ünïcödé 🎈"},
+           {"Cut short", "Bob \xe5\xb0", "Bob \xef\xbf\xbd\xef\xbf\xbd"},
        }) {
     commands.clear();
     Timers(folder.Path()).Schedule({.id = 2, .title = c.title, .body = c.body}, {});

@@ -16,8 +16,10 @@ namespace {
 constexpr TimeSpan kToolTimeout = TimeSpan::Milliseconds(5000);
 
 std::string UnitPrefix(const std::filesystem::path& dataFolder) {
+  std::error_code error;
+  std::filesystem::path absolute = std::filesystem::absolute(dataFolder, error);
   std::uint32_t hash = 2166136261u;  // FNV-1a: stable from one build to the next, unlike std::hash
-  for (unsigned char byte : std::filesystem::absolute(dataFolder).lexically_normal().string()) {
+  for (unsigned char byte : (error ? dataFolder : absolute).lexically_normal().string()) {
     hash = (hash ^ byte) * 16777619u;
   }
   return fmt::format("popcove-reminder-{:08x}-", hash);
@@ -44,6 +46,13 @@ std::string VariantText(std::string_view text) {
   return literal + "\"";
 }
 
+// Neither gdbus nor the markup takes a text that is not UTF-8, as a name cut short inside a letter would be.
+std::string ValidText(const std::string& text) {
+  std::unique_ptr<char, decltype(&g_free)> valid(g_utf8_make_valid(text.c_str(), static_cast<gssize>(text.size())),
+                                                 g_free);
+  return valid.get();
+}
+
 // The service reads the body as markup.
 std::string MarkupEscaped(const std::string& text) {
   std::unique_ptr<char, decltype(&g_free)> escaped(g_markup_escape_text(text.c_str(), -1), g_free);
@@ -61,8 +70,8 @@ std::vector<std::string> NotifyCommand(const SystemdTimers::Tools& tools, const 
           VariantText("Popcove"),
           "uint32 0",
           VariantText(""),
-          VariantText(reminder.title),
-          VariantText(MarkupEscaped(reminder.body)),
+          VariantText(ValidText(reminder.title)),
+          VariantText(MarkupEscaped(ValidText(reminder.body))),
           "@as []",
           fmt::format("@a{{sv}} {{\"urgency\": <byte {}>}}", channel.popsUp ? 1 : 0),
           "int32 -1"};
