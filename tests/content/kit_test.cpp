@@ -3,6 +3,7 @@
 #include "engine/draw/camera.h"
 #include "engine/widgets/reachable.h"
 #include "support/engine_test.h"
+#include "ui/widgets/my_toggle.h"
 
 namespace popcove {
 namespace {
@@ -104,6 +105,34 @@ TEST_P(KitTest, EveryPieceHasItsArtAndEveryControlIsEasyToHit) {
           << control.path;
     }
   }
+}
+
+// A tick that fades in and out, and rays that turn slowly as the sun would: the kit's pieces carry the game's widgets.
+TEST_F(EngineTest, TheCheckboxFadesItsTickAndTheRaysTurnSlowly) {
+  Object& scene = Object::Create("Scene");
+  scene.AddChild("Main Camera").Add<Camera>();
+  auto& canvas = scene.AddChild("Canvas", {}, Canvas::ScreenSize()).Add<Canvas>();
+  Object& page = *Instantiate(Template("page",
+                                       [](Object& root) {
+                                         kit::Checkbox(root, "Box", {}, "Remind me");
+                                         kit::Rays(root, "Rays", {}, 200);
+                                       }),
+                              &canvas.Self());
+  RunFrames(2);
+  auto* toggle = page.FindChild("Box")->Get<MyToggle>();
+  ASSERT_NE(toggle, nullptr);
+  const Object& tick = *page.FindChild("Box/Check");
+  ASSERT_NE(tick.Get<CanvasGroup>(), nullptr);
+  EXPECT_EQ(tick.Get<CanvasGroup>()->Alpha(), 0);
+  toggle->IsOn(true);
+  RunFrames(3);
+  EXPECT_TRUE(tick.Active());
+  EXPECT_GT(tick.Get<CanvasGroup>()->Alpha(), 0);
+  EXPECT_LT(tick.Get<CanvasGroup>()->Alpha(), 1);
+
+  float before = page.FindChild("Rays")->LocalRotation();
+  RunSeconds(1);
+  EXPECT_NEAR(std::fmod(before - page.FindChild("Rays")->LocalRotation() + 360, 360.0f), 18, 0.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(, KitTest,

@@ -83,6 +83,37 @@ TEST_F(LocalServicesTest, RemindersShowWhenDueWhileAwayAndExpireInFront) {
   EXPECT_EQ(reminders.ShowDue(), std::nullopt);
 }
 
+TEST_F(LocalServicesTest, AQuitHandsTheRemindersToTheDesktopAndTheNextRunTakesThemBackOnce) {
+  LocalReminders& reminders = services.reminders;
+  reminders.Initialize({.id = "channel"});
+  reminders.CancelAll();
+  reminders.CancelAll();
+  EXPECT_EQ(services.scheduler.cancels, 1) << "only what the last run left";
+
+  DateTime now = DateTime::Now();
+  reminders.Schedule({.id = 1, .deliveryTime = now});
+  reminders.Schedule({.id = 2, .deliveryTime = now.AddHours(-3), .repeatsDaily = true});
+  reminders.Schedule({.id = 3, .deliveryTime = now.AddHours(2)});
+  App::Shutdown();
+  EXPECT_THAT(services.scheduler.handedOver,
+              ElementsAre(testing::Field(&Reminder::id, 2), testing::Field(&Reminder::id, 3)));
+  EXPECT_EQ(services.scheduler.cancels, 1);
+}
+
+TEST_F(LocalServicesTest, ARunThatQuitsBeforeItsFirstCancelWithNothingToHandOverStillTakesBackTheLastRuns) {
+  services.reminders.Initialize({.id = "channel"});
+  App::Shutdown();
+  EXPECT_EQ(services.scheduler.cancels, 1);
+}
+
+TEST_F(LocalServicesTest, ARunThatQuitsBeforeItsFirstCancelReplacesTheLastRunsReminders) {
+  services.reminders.Initialize({.id = "channel"});
+  services.reminders.Schedule({.id = 1, .deliveryTime = DateTime::Now().AddHours(1)});
+  App::Shutdown();
+  EXPECT_EQ(services.scheduler.cancels, 1);
+  EXPECT_THAT(services.scheduler.handedOver, ElementsAre(testing::Field(&Reminder::id, 1)));
+}
+
 TEST_F(LocalServicesTest, AdsAnswerAsScriptedOnLaterFrames) {
   Ads& ads = Port<Ads>();
   Listen(ads.onRewarded, "rewarded");

@@ -1,17 +1,12 @@
 #include "content/kit/basics.h"
 
-#include "engine/app/time.h"
+#include "ui/widgets/effect_widgets.h"
 
 namespace popcove::kit {
 namespace {
 
-class SlowTurn final : public Component {
-  static constexpr float kDegreesPerSecond = -18;
-
-  void Update() override {
-    Self().LocalRotation(std::fmod(Self().LocalRotation() + kDegreesPerSecond * Time::Delta(), 360.0f));
-  }
-};
+// Slow enough that the rays seem to shine rather than spin, clockwise like the sun's path.
+constexpr float kRaysDegreesPerSecond = -18;
 
 template <class T>
 Piece<T> Fitted(T& layout) {
@@ -60,7 +55,7 @@ Piece<Image> Plate(Object& parent, std::string name, Vec2 position, std::string_
 
 Piece<Image> Rays(Object& parent, std::string name, Vec2 position, float diameter, Color tint) {
   auto rays = Picture(parent, std::move(name), position, "kit/rays", diameter).Tint(tint);
-  rays.Add<SlowTurn>();
+  rays.Add<RotMy>().speed = kRaysDegreesPerSecond;
   return rays;
 }
 

@@ -1,5 +1,7 @@
 #include "content/kit/controls.h"
 
+#include "ui/widgets/my_toggle.h"
+
 namespace popcove::kit {
 namespace {
 
@@ -117,9 +119,13 @@ Piece<Toggle> Checkbox(Object& parent, std::string name, Vec2 position, std::str
     label.Anchor(kRight).Pivot(kLeft).Aligned(Align::Left).Size({label->PreferredWidth(), kMinTouchSize});
     label->Wrap(false);
   }
-  auto toggle = MakeToggle(box, &tick.Self(), nullptr, on);
-  toggle->pressedScale = 0.97f;
-  return toggle;
+  // The tick fades rather than blinks.
+  MakeTouchable(box);
+  auto& toggle = box.Add<MyToggle>();
+  toggle.checkMark = tick;
+  toggle.SetWithoutNotify(on);
+  toggle.pressedScale = 0.97f;
+  return Piece<Toggle>(toggle);
 }
 
 Piece<Toggle> Tab(Object& parent, std::string name, Vec2 position, std::string text, Vec2 size) {

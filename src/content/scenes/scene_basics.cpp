@@ -7,6 +7,7 @@
 #include "core/util/developer_panel.h"
 #include "engine/widgets/button.h"
 #include "ui/tween/fade_actions.h"
+#include "ui/widgets/screen_widgets.h"
 
 namespace popcove {
 namespace {
@@ -65,6 +66,13 @@ SceneBasics BuildSceneBasics(Object& scene, std::string canvasName) {
   BuildDeveloperPanel(scene);
 #endif
   return basics;
+}
+
+Object& SafeArea(Object& canvas) {
+  // The helper finds the child when it is created, so the child comes first.
+  Object& area = kit::Cover(canvas, "SafeArea").Self();
+  canvas.Add<CanvasHelper>();
+  return area;
 }
 
 kit::Piece<Image> BuildScenery(Object& parent, std::string name, std::string_view sprite) {

@@ -31,6 +31,10 @@ struct SceneBasics {
 // own script is the caller's to add.
 SceneBasics BuildSceneBasics(Object& scene, std::string canvasName = "Canvas");
 
+// Makes the canvas keep a child "SafeArea" on the part of the screen that no notch or system bar covers, and answers
+// it. What hugs an edge of the screen goes in there; scenery and backdrops stay on the canvas, under the notch too.
+Object& SafeArea(Object& canvas);
+
 // A piece of scenery in the middle of a canvas, enlarged on screens that it would not cover. Without a sprite it
 // waits for one.
 kit::Piece<Image> BuildScenery(Object& parent, std::string name, std::string_view sprite = {});

@@ -33,7 +33,7 @@ void BuildAudio(Object& root) {
 void BuildNotices(Object& root) {
   Object& canvas = root.AddChild("Notices").Add<Canvas>(SortingLayer::UI, kNoticeOrder).Self();
   auto& notices = canvas.Add<NoticeBanner>();
-  auto card = kit::Plate(canvas, "Banner", {0, -110}, "kit/card_gold", {680, 170}).Anchor(kit::kTop).Hidden();
+  auto card = kit::Plate(SafeArea(canvas), "Banner", {0, -110}, "kit/card_gold", {680, 170}).Anchor(kit::kTop).Hidden();
   notices.banner = card.Add<CanvasGroup>();
   kit::Picture(card, "Icon", {-274, 4}, "icon/info", 72);
   notices.text = kit::Body(card, "Text", {44, 4}, {540, 126}).FontSize(28).Aligned(Align::Left);

@@ -72,6 +72,9 @@ void NotificationMessageManager::OnApplicationPause(bool paused) {
   CleanNotification();
 }
 
+// A phone's game goes to the background before it is closed; a desktop's is closed from the front.
+void NotificationMessageManager::OnApplicationQuit() { SetAllNotificationMessage(); }
+
 void NotificationMessageManager::SetAllNotificationMessage() {
   if (std::exchange(isSetNotificaiton, true)) return;
   DateTime now = DateTime::Now();

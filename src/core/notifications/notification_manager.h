@@ -4,7 +4,7 @@
 
 namespace popcove {
 
-// Schedules the reminders whenever the player leaves, and takes them all back when they return.
+// Schedules the reminders whenever the player leaves or closes the game, and takes them all back when they return.
 class NotificationMessageManager final : public Component {
  public:
   static constexpr char ChannelId[] = "GameChannel";
@@ -19,6 +19,7 @@ class NotificationMessageManager final : public Component {
   void OnCreate() override;
   void Start() override;
   void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
   Routine CleanOnNextFrame();
 
   bool isSetNotificaiton = false;

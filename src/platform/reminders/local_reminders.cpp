@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/ports/reminder_scheduler.h"
+
 namespace popcove::platform {
 namespace {
 
@@ -15,6 +17,32 @@ bool LocalReminders::Schedule(Reminder reminder) {
   std::erase_if(scheduled_, [&](const Reminder& known) { return known.id == reminder.id; });
   scheduled_.push_back(std::move(reminder));
   return true;
+}
+
+void LocalReminders::CancelAll() {
+  scheduled_.clear();
+  TakeBackHandedOver();
+}
+
+// Nothing is handed over while the game runs, so the first cancel of a run takes back all there is.
+void LocalReminders::TakeBackHandedOver() {
+  if (!std::exchange(mayHaveHandedOver_, false) || !IsPlugged<ReminderScheduler>()) return;
+  if (Port<ReminderScheduler>().Available()) Port<ReminderScheduler>().CancelAll();
+}
+
+void LocalReminders::OnQuit() {
+  // A run that ends before its first cancel has yet to take back the last run's, which have the same names.
+  TakeBackHandedOver();
+  if (!channel_ || scheduled_.empty() || !IsPlugged<ReminderScheduler>()) return;
+  ReminderScheduler& scheduler = Port<ReminderScheduler>();
+  if (!scheduler.Available()) return;
+  DateTime now = DateTime::Now();
+  for (const Reminder& reminder : scheduled_) {
+    // One that is due already would never go off.
+    if (!reminder.repeatsDaily && reminder.deliveryTime <= now) continue;
+    if (!scheduler.Schedule(reminder, *channel_))
+      Log::Warning("Reminder {} could not be handed to the desktop", reminder.id);
+  }
 }
 
 std::optional<TimeSpan> LocalReminders::ShowDue() {

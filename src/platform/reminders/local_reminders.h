@@ -8,7 +8,8 @@
 
 namespace popcove::platform {
 
-// Reminders kept by the running game itself, and shown when they come due while it is paused.
+// Reminders kept by the running game itself, and shown when they come due while it is paused. When the game quits they
+// go to the desktop's own scheduler, where there is one, which the first cancel of the next run takes them back from.
 class LocalReminders final : public Reminders, private Service {
  public:
   // Answers whether the reminder could be put before the player.
@@ -18,7 +19,7 @@ class LocalReminders final : public Reminders, private Service {
 
   void Initialize(ReminderChannel channel) override { channel_ = std::move(channel); }
   bool Schedule(Reminder reminder) override;
-  void CancelAll() override { scheduled_.clear(); }
+  void CancelAll() override;
   std::optional<Reminder> LastOpened() const override { return std::nullopt; }
 
   // In the order they were scheduled.
@@ -30,11 +31,14 @@ class LocalReminders final : public Reminders, private Service {
 
  private:
   void Poll() override;
+  void OnQuit() override;
+  void TakeBackHandedOver();
   std::vector<Reminder> TakeDue(bool evenReschedulable);
 
   Display display_;
   std::optional<ReminderChannel> channel_;
   std::vector<Reminder> scheduled_;
+  bool mayHaveHandedOver_ = true;  // by an earlier run
 };
 
 }  // namespace popcove::platform

@@ -7,10 +7,11 @@
 namespace popcove::platform {
 
 DesktopServices::DesktopServices(const std::filesystem::path& dataFolder)
-    : LocalServices(AnalyticsFiles{dataFolder / "analytics"}, ShowDesktopNotification) {
+    : LocalServices(AnalyticsFiles{dataFolder / "analytics"}, ShowDesktopNotification), timers_(dataFolder) {
   if (const DataFolder* folder = OpenDataFolder(dataFolder, DiskSync::On)) device = DescribeDevice(*folder);
   Plug<Clock>(&clock_.emplace());
   Plug<Browser>(&browser_);
+  Plug<ReminderScheduler>(&timers_);
 }
 
 }  // namespace popcove::platform

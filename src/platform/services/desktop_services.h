@@ -2,6 +2,7 @@
 
 #include "platform/clock/system_clock.h"
 #include "platform/device/browsers.h"
+#include "platform/reminders/systemd_timers.h"
 #include "platform/services/local_services.h"
 
 namespace popcove::platform {
@@ -15,6 +16,7 @@ class DesktopServices final : public LocalServices {
  private:
   std::optional<SystemClock> clock_;
   DesktopBrowser browser_;
+  SystemdTimers timers_;
 };
 
 }  // namespace popcove::platform

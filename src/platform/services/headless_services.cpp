@@ -15,6 +15,7 @@ HeadlessServices::HeadlessServices()
   Plug<AdViews>(&views);
   Plug<StoreViews>(&views);
   Plug<Browser>(&browser);
+  Plug<ReminderScheduler>(&scheduler);
 }
 
 HeadlessServices::HeadlessServices(const std::filesystem::path& dataFolder) : HeadlessServices() {

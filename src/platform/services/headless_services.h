@@ -5,6 +5,7 @@
 
 #include "platform/clock/virtual_clock.h"
 #include "platform/device/browsers.h"
+#include "platform/reminders/recording_scheduler.h"
 #include "platform/services/local_services.h"
 #include "platform/stand_ins/scripted_views.h"
 
@@ -27,6 +28,7 @@ class HeadlessServices final : public LocalServices {
   VirtualClock clock;
   ScriptedViews views;
   RecordingBrowser browser;
+  RecordingScheduler scheduler;  // what a quit hands over
   std::vector<Reminder> shownReminders;
 
  private:

@@ -11,16 +11,17 @@ constexpr float kFadeTime = 0.1f;
 }  // namespace
 
 void MyToggle::OnCreate() {
-  onValueChanged.Add({this, &MyToggle::ShowMark});
-  ShowMark(IsOn());
+  onValueChanged.Add({this, [this](bool on) { ShowMark(on, fades); }});
+  // A box that opens unticked must not show a tick fading away.
+  ShowMark(IsOn(), false);
 }
 
-void MyToggle::ShowMark(bool on) {
+void MyToggle::ShowMark(bool on, bool fade) {
   if (!checkMark) return;
   auto& group = checkMark->GetOrAdd<CanvasGroup>();
   Tweens::Kill(group);
-  Tween fade = Tweens::Fade(group, on ? 1 : 0, kFadeTime).OwnedBy(*this);
-  if (!fades) fade.Complete();
+  Tween tween = Tweens::Fade(group, on ? 1 : 0, kFadeTime).OwnedBy(*this);
+  if (!fade) tween.Complete();
 }
 
 }  // namespace popcove

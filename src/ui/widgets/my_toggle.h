@@ -12,7 +12,7 @@ class MyToggle final : public Toggle {
 
  private:
   void OnCreate() override;
-  void ShowMark(bool on);
+  void ShowMark(bool on, bool fade);
 };
 
 }  // namespace popcove

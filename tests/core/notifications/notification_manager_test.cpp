@@ -54,6 +54,15 @@ TEST_F(ReminderScheduleTest, ReturningCancelsThemAndTheNextAbsenceSchedulesAfres
   }
 }
 
+TEST_F(ReminderScheduleTest, ClosingTheGameHandsThemToTheDesktopWhichTheNextStartTakesThemBackFrom) {
+  EXPECT_EQ(services.scheduler.cancels, 1) << "the start";
+  services.StayAway(TimeSpan::Minutes(1));
+  RunFrames();
+  EXPECT_EQ(services.scheduler.cancels, 1) << "a resume has nothing of the desktop's to take back";
+  App::Shutdown();
+  EXPECT_EQ(services.scheduler.handedOver.size(), Global::lsNotifications.size());
+}
+
 TEST_F(ReminderScheduleTest, EveryShippedMessageIsReadable) {
   ASSERT_FALSE(NotificationMessageCfg::nmlist.empty());
   for (const NotificationMessageCfg& message : NotificationMessageCfg::nmlist) {

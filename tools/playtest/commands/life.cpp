@@ -26,24 +26,32 @@ Answer Wait(Driver& driver, Arguments arguments) {
   return {};
 }
 
-Answer Pause(Driver& driver, Arguments arguments) {
-  std::optional<double> seconds = ReadSeconds(arguments);
-  if (!seconds) return Answer::BadArguments();
+Json::List Notifications(const std::vector<Reminder>& reminders) {
   Json::List notifications;
-  for (const Reminder& reminder : driver.Services().StayAway(TimeSpan::Seconds(*seconds))) {
+  for (const Reminder& reminder : reminders) {
     notifications.push_back(Json::Map{{"id", reminder.id},
                                       {"title", reminder.title},
                                       {"body", reminder.body},
                                       {"time", reminder.deliveryTime.Format("yyyy-MM-dd HH:mm:ss")},
                                       {"repeatsDaily", reminder.repeatsDaily}});
   }
+  return notifications;
+}
+
+Answer Pause(Driver& driver, Arguments arguments) {
+  std::optional<double> seconds = ReadSeconds(arguments);
+  if (!seconds) return Answer::BadArguments();
+  Json::List notifications = Notifications(driver.Services().StayAway(TimeSpan::Seconds(*seconds)));
   driver.RunFrames();
   return Answer::With("notifications", notifications);
 }
 
+// What the desktop's scheduler would show once the game has closed.
 Answer Quit(Driver& driver, Arguments) {
+  bool wasRunning = driver.CurrentStage() == Driver::Stage::Running;
   driver.Quit();
-  return {};
+  if (!wasRunning) return {};
+  return Answer::With("notifications", Notifications(driver.Services().scheduler.handedOver));
 }
 
 Answer Kill(Driver& driver, Arguments) {
