@@ -60,7 +60,7 @@ void ClimbBall::ChangeEveryStep() {
   if (isClimbing || bVictory) return;
   std::vector<Point> way = PlanClimb(CreateArry(), StartPoint);
   if (way.empty()) {
-    // A turn end that is still to come may open a way yet, and the player shoots only once the climb has come to rest.
+    // A climber's turn still to come may find a way yet; the player shoots once the climb has come to rest.
     if (!creatorClimbBall::IsClimbUnderWay()) creatorBall::Instance->levelMoving = false;
   } else {
     StartRoutine(MoveToTarget(std::move(way)));
