@@ -67,6 +67,16 @@ TEST_F(TurnTest, TheLastLookAtTheBoardDecidesEachTimeTheMovesRunOut) {
   Play("wait 1\nexpect status \"WinProccess\"");
 }
 
+TEST_F(TurnTest, NoLossFollowsAWinThatHasBegun) {
+  Begin({"1 2"});
+  GameEvent::GameStatus(GameState::WinProccess);
+  for (GameState loss : {GameState::OutOfMoves, GameState::PreFailed, GameState::GameOver}) {
+    GameEvent::GameStatus(loss);
+    EXPECT_EQ(GameEvent::GameStatus(), GameState::WinProccess) << NameOf(loss);
+  }
+  Play("wait 0.5\nnot expect popups \"PreFailedPanel\"");
+}
+
 TEST_F(TurnTest, ALostOrStalledShotStillEndsItsTurn) {
   Begin({"1 2"});
   ShootAndDivert({20, -8}, {0, -1});
@@ -148,6 +158,24 @@ TEST_F(TurnTest, TheWaitAfterAPopupEndsOnlyItself) {
   Play("wait 2\nexpect status \"BlockedGame\"");
   EXPECT_EQ(std::pair(GameEvent::FailureHelp(0), GameEvent::FailureHelp(4)),
             std::pair(GameHelpType::Rocket, GameHelpType::Rainbow));
+}
+
+// As the end of the climber's walk does, when the finger was held through the walk and lifted at its end.
+TEST_F(TurnTest, ATurnEndBegunBeforeAShotLeavesThatShotsTurnAlone) {
+  Begin({"0 0 0 0 0 1"});
+  Ref<Ball> shot = Board().boxCatapult->Busy();
+  Play("press 0 3");
+  driver.RunFrames(2);
+  Board().EndTurn();
+  Play("release");
+  ASSERT_TRUE(shot->launched);
+  bool keptItsTurn = driver.RunUntil([&] {
+    EXPECT_TRUE(Board().newBall == shot && GameEvent::GameStatus() == GameState::BlockedGame);
+    return !shot->Enabled();
+  });
+  EXPECT_TRUE(keptItsTurn) << "the shot has not landed";
+  EXPECT_EQ(Square::waitForAnimCount, 0) << "the earlier turn end should be over by the landing";
+  Play("until settled true\nexpect moves 8");
 }
 
 TEST_F(TurnTest, APowerThatCannotFireLeavesNoMarker) {

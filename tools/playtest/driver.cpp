@@ -157,6 +157,7 @@ Json Driver::Field(std::string_view name) {
 }
 
 Answer Driver::CheckInvariants() {
+  Events();
   for (const auto& [name, invariant] : Catalog<InvariantEntry>::All()) {
     if (auto fault = invariant.check(*this)) return Answer::Failure("invariant \"{}\": {}", name, *fault);
   }
@@ -164,7 +165,12 @@ Answer Driver::CheckInvariants() {
 }
 
 std::vector<platform::AnalyticsEvent>& Driver::Events() {
-  std::ranges::move(services_->TakeEvents(), std::back_inserter(events_));
+  for (platform::AnalyticsEvent& event : services_->TakeEvents()) {
+    for (const auto& [name, invariant] : Catalog<InvariantEntry>::All()) {
+      if (invariant.watch && event.service == "product") invariant.watch(event.name, event.properties);
+    }
+    events_.push_back(std::move(event));
+  }
   return events_;
 }
 

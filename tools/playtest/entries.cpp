@@ -17,7 +17,7 @@ FieldEntry::FieldEntry(std::string name, Read read, Shown shown) : read(read), s
   Catalog<FieldEntry>::Add(std::move(name), *this);
 }
 
-InvariantEntry::InvariantEntry(std::string name, Check check) : check(check) {
+InvariantEntry::InvariantEntry(std::string name, Check check, Watch watch) : check(check), watch(watch) {
   Catalog<InvariantEntry>::Add(std::move(name), *this);
 }
 

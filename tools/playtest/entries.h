@@ -58,13 +58,17 @@ struct FieldEntry {
   Shown shown;
 };
 
-// Something that must hold between any two frames. It answers what is wrong, or none.
+// Something that must hold between any two frames. It answers what is wrong, or none. One that is about what the
+// game reports may also watch each analytics event of the product service, as playtest takes it from the game and
+// before any command does.
 struct InvariantEntry {
   using Check = std::optional<std::string> (*)(Driver&);
+  using Watch = void (*)(const std::string& event, const Json::Map& properties);
 
-  InvariantEntry(std::string name, Check check);
+  InvariantEntry(std::string name, Check check, Watch watch = nullptr);
 
   Check check;
+  Watch watch;
 };
 
 // What `launch` does for a scene that cannot simply be loaded. It must ask for the scene itself, and may run frames.

@@ -20,6 +20,7 @@
 #include "gameplay/level/level_data.h"
 #include "gameplay/level/open_level.h"
 #include "gameplay/modes/boss_builder.h"
+#include "gameplay/modes/climb.h"
 
 namespace popcove {
 namespace {
@@ -84,8 +85,9 @@ void mainscript::Update() {
   }
 
   if (status != Playing || block) return;
-  // Ghosts and slivers that are still in the air may yet win the level.
-  bool isUnderWay = newBall || Square::waitForAnimCount > 0 || creatorBossBall::IsOutcomeOpen();
+  // Ghosts and slivers that are still in the air, and a climber still to move or on its way, may yet win the level.
+  bool isUnderWay = newBall || Square::waitForAnimCount > 0 || creatorBossBall::IsOutcomeOpen() ||
+                    creatorClimbBall::IsClimbUnderWay();
   if (LevelData::LimitAmount() <= 0 && !isUnderWay && !isMet) GameEvent::GameStatus(OutOfMoves);
   if (!isBoss && Balls->ChildCount() == 0) {
     GameEvent::GameStatus(WinProccess);

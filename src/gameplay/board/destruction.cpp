@@ -45,8 +45,13 @@ void AddBallsAlong(Vec2 from, Vec2 to, std::vector<Ball*>& balls) {
   }
 }
 
-std::vector<Square*> RowOf(const Square& cell, int left, int right) {
-  return creatorBall::Instance->GetSquares({cell.col - left, cell.row}, {cell.col + right, cell.row}, true);
+std::vector<Square*> RowOf(const Square& cell) {
+  return creatorBall::Instance->GetSquares({cell.col - kRowReach, cell.row}, {cell.col + kRowReach, cell.row}, true);
+}
+
+// From the cell out to the wall, the way a beam runs (a negative reach goes left).
+std::vector<Square*> RunFrom(const Square& cell, int reach) {
+  return creatorBall::Instance->GetSquares({cell.col + reach, cell.row}, {cell.col, cell.row}, true);
 }
 
 }  // namespace
@@ -93,7 +98,7 @@ std::vector<Ball*> mainscript::GetLine(Ball& ball) const {
 
 void mainscript::DestroyLine(Ball& ball, bool waterEffect, Action callback) {
   if (!waterEffect) return destroyBallsArray(GetLine(ball), kLineSpeed, false, std::move(callback));
-  WaterEffect(ball, RowOf(*ball.square, kRowReach, kRowReach));
+  WaterEffect(ball, RowOf(*ball.square));
   callback();
 }
 
@@ -116,7 +121,7 @@ void mainscript::DestroyLaserLine(Ball& thisBall, Action callback) {
 
   std::vector<Ball*> line;
   if (angle == 0 || angle == 180) {
-    line = BallsIn(angle == 0 ? RowOf(*thisBall.square, kRowReach, 0) : RowOf(*thisBall.square, 0, kRowReach));
+    line = BallsIn(RunFrom(*thisBall.square, angle == 0 ? -kRowReach : kRowReach));
     for (Ball* ball : line) ball->disableBasicExplosion = true;
   } else {
     Vec2 crosspoint;

@@ -23,6 +23,10 @@ namespace {
 // Keeps the tap that closed a popup from becoming a shot.
 constexpr float kGraceAfterPopup = 1;
 
+bool IsLoss(GameState status) {
+  return status == GameState::OutOfMoves || status == GameState::PreFailed || status == GameState::GameOver;
+}
+
 }  // namespace
 
 void GameEvent::OnCreate() {
@@ -48,7 +52,10 @@ void GameEvent::ShowPreTutorial() {
 }
 
 void GameEvent::GameStatus(GameState status) {
-  if (Instance && status != Instance->gameStatus) Instance->Change(status);
+  if (!Instance || status == Instance->gameStatus) return;
+  // A level whose win has begun is decided: no loss may follow, nor open its panels over the celebration.
+  if (Instance->winStarted && IsLoss(status)) return Log::Info("{} after the win is ignored", NameOf(status));
+  Instance->Change(status);
 }
 
 void GameEvent::Unblock() {

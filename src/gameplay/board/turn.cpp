@@ -28,6 +28,8 @@ constexpr std::size_t kHexNeighbours = 6;
 
 Routine mainscript::SeekAndDestroyAloneBall() {
   Square::AddCountWaitForAnim(1);
+  // A turn end that a walk or an effect started before the next shot took off is not that shot's.
+  Ref<Ball> shot = newBall;
   newBall2 = nullptr;
   co_await Seconds(std::max(kShortestPause, countOfPreparedToDestroy * kPausePerBubble));
 
@@ -39,8 +41,10 @@ Routine mainscript::SeekAndDestroyAloneBall() {
   co_await WaitWhileDestroy();
 
   CheckCenterBall();
-  newBall = nullptr;
-  GameEvent::Unblock();
+  if (newBall == shot) {
+    newBall = nullptr;
+    GameEvent::Unblock();
+  }
   SetColorsForNewBall();
   if (LockLevelRounded::Instance) LockLevelRounded::Instance->CheckGameStatue();
   Square::AddCountWaitForAnim(-1);

@@ -60,14 +60,16 @@ void ClimbBall::ChangeEveryStep() {
   if (isClimbing || bVictory) return;
   std::vector<Point> way = PlanClimb(CreateArry(), StartPoint);
   if (way.empty()) {
-    creatorBall::Instance->levelMoving = false;
+    // A climber's turn still to come may find a way yet; the player shoots once the climb has come to rest.
+    if (!creatorClimbBall::IsClimbUnderWay()) creatorBall::Instance->levelMoving = false;
   } else {
     StartRoutine(MoveToTarget(std::move(way)));
   }
 }
 
+// The grid follows the climber, so no shot goes while it walks, even when a popup or the rocket gives aiming back.
 Routine ClimbBall::MoveToTarget(std::vector<Point> listPoint) {
-  mainscript::StopControl = isClimbing = true;
+  mainscript::StopControl = isClimbing = creatorBall::Instance->levelMoving = true;
   butterfly->Loop("fly");
   for (const Point& next : listPoint) {
     Vec2 cell = GridRoot().WorldToLocal(creatorBall::Instance->GetSquare(next.X, next.Y).Position());
@@ -155,11 +157,13 @@ void creatorClimbBall::CreateCenterBall(int row, int col, const ItemKind& kind) 
 // The grid is placed once, at the start. From then on only the climber moves it.
 Routine creatorClimbBall::MoveUpDownCor() {
   bool isStart = GameEvent::GameStatus() == GameState::WaitForPopup;
+  ++turnsDue_;
   if (isStart) {
     StartRoutine(creatorBall::MoveUpDownCor());
     co_await Until([] { return GameEvent::GameStatus() == GameState::Playing && !mainscript::StopControl; });
   }
   co_await Seconds(kTurnDelay);
+  --turnsDue_;
   TakeClimbersTurn();
   if (isStart) Instantiate(climbRequire, &mainscript::Instance->Self());
 }
@@ -169,7 +173,17 @@ void creatorClimbBall::TakeClimbersTurn() {
   levelMoving = false;
 }
 
+bool creatorClimbBall::IsClimbUnderWay() {
+  auto* builder = dynamic_cast<creatorClimbBall*>(Instance.Get());
+  if (!builder) return false;
+  const ClimbBall* climber = builder->climbBall.Get();
+  bool isFlyingToWin = climber && climber->bVictory && !GameEvent::HasWon();
+  return builder->turnsDue_ > 0 || (climber && climber->isClimbing) || isFlyingToWin;
+}
+
+// Only a climb that has ended can leave the level lost; one that reached the top has won it.
 Routine creatorClimbBall::LoseAction() {
+  co_await Until([] { return !IsClimbUnderWay(); });
   if (!climbBall || !climbBall->bVictory) co_await creatorBall::LoseAction();
 }
 

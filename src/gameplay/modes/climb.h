@@ -46,6 +46,9 @@ class ClimbBall final : public BallExtraFeatures, public ContactListener {
 
 class creatorClimbBall final : public creatorBall {
  public:
+  // The climber has a turn still to take, or is on its way, to the flower as well: too early to call the level lost.
+  static bool IsClimbUnderWay();
+
   Routine LoseAction() override;
 
   Template climbRequire;  // made once play has begun
@@ -59,6 +62,8 @@ class creatorClimbBall final : public creatorBall {
   using creatorBall::CreateCenterBall;
   void CreateCenterBall(int row, int col, const ItemKind& kind);
   void TakeClimbersTurn();
+
+  int turnsDue_ = 0;  // turn ends whose climber's turn has not come yet
 };
 
 // Drops the bubbles that the sinking grid carries into it, before they reach the launcher.

@@ -1,5 +1,6 @@
 // The guide tables against the game they guide: each step's type, text, picture and node must be there when it runs.
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -185,17 +186,20 @@ struct GuideNodesTest : PlayTest {
     Play("wait 1");
   }
 
-  void ExpectNodes(const std::vector<Json>& chain) {
+  // Answers how many hands it looked for.
+  int ExpectNodes(const std::vector<Json>& chain) {
+    int hands = 0;
     for (const Json& step : chain) {
       if (step["type"] == "finger") {
+        ++hands;
         Object* canvas = Object::Find("Canvas");
-        ASSERT_NE(canvas, nullptr);
-        Object* node = canvas->FindChild(step["valueStr"].get<std::string>());
+        Object* node = canvas ? canvas->FindChild(step["valueStr"].get<std::string>()) : nullptr;
         EXPECT_TRUE(node && node->ActiveInHierarchy()) << Describe(step) << ": " << step["valueStr"];
-        if (!node) return;
+        if (!node) return hands;
       }
       Perform(step);
     }
+    return hands;
   }
 };
 
@@ -223,9 +227,11 @@ struct MainGuideNodesTest : GuideNodesTest, testing::WithParamInterface<int> {};
 
 TEST_P(MainGuideNodesTest, EveryHandFindsItsNode) {
   OpenMainScreen(GetParam());
+  int hands = 0;
   for (const std::vector<Json>& chain : HandChains()) {
-    if (chain.front()["value"].get<int>() == GetParam()) ExpectNodes(chain);
+    if (chain.front()["value"].get<int>() == GetParam()) hands += ExpectNodes(chain);
   }
+  EXPECT_EQ(hands, 1) << "the guide points once at this level";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, MainGuideNodesTest, testing::ValuesIn(kLevelsWithHands));
@@ -234,10 +240,13 @@ INSTANTIATE_TEST_SUITE_P(Levels, MainGuideNodesTest, testing::ValuesIn(kLevelsWi
 const int kLevelTutorialsWithHands[] = {5, 7, 9, 13};
 
 TEST_F(GuideTablesTest, EveryHandOfTheLevelsIsLookedFor) {
+  std::vector<int> levels;
   for (const auto& [level, chain] : StepsByProcess(Table("TutorialData"))) {
-    if (std::ranges::none_of(chain, [](const Json& step) { return kHandSteps.contains(step["type"]); })) continue;
-    EXPECT_NE(std::ranges::find(kLevelTutorialsWithHands, level), std::end(kLevelTutorialsWithHands)) << level;
+    if (std::ranges::any_of(chain, [](const Json& step) { return kHandSteps.contains(step["type"]); })) {
+      levels.push_back(level);
+    }
   }
+  EXPECT_THAT(levels, testing::ElementsAreArray(kLevelTutorialsWithHands));
 }
 
 // In a level a hand's path starts at the menu canvas, and a spotlight's at the level's own.
