@@ -68,9 +68,11 @@ TEST_F(DailyRewardsTest, AnOpenedBoxPaysOnceHoweverThePopupEnds) {
 TEST_F(DailyRewardsTest, ASkippedVideoLeavesBothWaysOpenAndAWatchedOneDoubles) {
   Play(std::string(kBoxesPaid) + "\nset Other.maxLevel 9\nset Other.openLevel 9\nset User.items.Gold 0");
   Play("launch main\nuntil popups [\"DailyBonusDialog\"]\nwait 1\ntap Box3\nwait 1.5");
+  // The day is received with the draw, whatever becomes of the offer.
   Play(
-      "ads skip\ntap Get X2\nwait 2\nexpect buttons \"Get X2\"\nexpect buttons \"Claim\"\nnot expect "
-      "Other.signInReceived 1");
+      "ads skip\ntap Get X2\nwait 2\nexpect buttons \"Get X2\"\nexpect buttons \"Claim\"\nexpect Other.signInReceived "
+      "1");
+  EXPECT_EQ(Gold(), 0);
   Play("ads ok\ntap Get X2\nwait 4\nexpect popups []");
   EXPECT_EQ(Gold() % 2, 0);
   EXPECT_GT(Gold(), 0);

@@ -12,6 +12,7 @@ import sqlite3
 import subprocess
 import tempfile
 import sys
+from contextlib import closing
 from datetime import datetime, timedelta
 from pathlib import Path
 
@@ -540,7 +541,9 @@ class Player:
 
     def figures(self):
         """What the saved game holds at the end of the day."""
-        with sqlite3.connect(self.data / "save.db") as save:
+        # Closed at once, not when the collector gets round to it: while a reader holds the save open, the next day's
+        # game cannot write to it, and loses all of that day when it quits.
+        with closing(sqlite3.connect(self.data / "save.db")) as save:
             saved = dict(save.execute("select key, value from prefs"))
         item = lambda name: int(saved.get(f"User.items.{name}", DEFAULTS.get(f"User.items.{name}", 0)))
         levels = json.loads(saved.get("Level.levelInfoData", "{}"))

@@ -27,6 +27,8 @@ void IslandBuildingHole::findBtnClick() {
   GDataIslandAttack& visit = GDataIslandAttack::ins();
   // The fourth hole stays up until the visit ends, and tapping it is no error.
   if (!visit.HasTries() || !visit.attackOrSteal()) return;
+  // The hole is chosen, and what it holds won, now; digging it up only shows it.
+  visit.Win(items);
   findBtn->Interactable(false);
   tagObj->Active(false);
   findingObj->Active(true);

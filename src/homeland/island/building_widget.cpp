@@ -94,7 +94,9 @@ void IslandBuilding::attackBtnClick() {
     if (model_) Tweens::PunchRotation(*model_, 7, 0.6f);
   }
   Instantiate(isBlocked ? blockedEffect : hitEffect, &Self());
-  visit.changeItem(ItemType::Coin, DataManagerIsland::getAttackReward(islandData->islandId, isBlocked));
+  const int won = DataManagerIsland::getAttackReward(islandData->islandId, isBlocked);
+  visit.Win({{ItemType::Coin, won}});
+  visit.changeItem(ItemType::Coin, won);
   visit.checkAttackEnd(kEndAfterHit);
 }
 

@@ -8,7 +8,6 @@
 #include "engine/widgets/button.h"
 #include "homeland/island/defence_log.h"
 #include "homeland/island/game_island.h"
-#include "homeland/island/island_store.h"
 #include "homeland/island/island_view.h"
 #include "homeland/island/offline_defence.h"
 #include "homeland/island/raid_visit.h"
@@ -92,11 +91,8 @@ void IslandPanel::onAttackChangeItem(ItemType tp, int value, int) {
   Tweens::Punch(attackCoinGotTxt->Self(), {0.25f, 0.25f}, 0.4f, 5);
 }
 
-void IslandPanel::onAttackStealEnd() {
-  for (auto [kind, amount] : GDataIslandAttack::ins().Winnings())
-    DBIsland::ins().getUserData()->changeItem(kind, amount, true);
-  slotBtnClick();
-}
+// The winnings have been paid try by try.
+void IslandPanel::onAttackStealEnd() { slotBtnClick(); }
 
 void IslandPanel::slotBtnClick() {
   if (GameIsland::ins) GameIsland::ins->LeaveForSlotMachine();

@@ -2,12 +2,22 @@
 
 #include "core/timing/timer.h"
 #include "core/util/tagged_log.h"
+#include "homeland/island/island_store.h"
 
 namespace popcove {
+
+void GDataIslandAttack::HoldSpin(OwedReward spinBack) {
+  spinBack_.StrikeOff();
+  spinBack_ = spinBack;
+}
 
 void GDataIslandAttack::reset(IslandMode mode, int countRemain) {
   data = {{}, mode, countRemain};
   isOnceEnd = false;
+}
+
+void GDataIslandAttack::Win(const IslandItems& items) {
+  for (auto [kind, amount] : items) DBIsland::ins().getUserData()->changeItem(kind, amount, true);
 }
 
 bool GDataIslandAttack::changeItem(ItemType tp, int value) {
@@ -24,6 +34,7 @@ bool GDataIslandAttack::attackOrSteal() {
     return false;
   }
   --data.countRemain;
+  spinBack_.StrikeOff();
   return true;
 }
 
@@ -41,6 +52,8 @@ void GDataIslandAttack::GiveUp() {
 
 void GDataIslandAttack::checkAttackEndDelay() {
   if (HasTries() || std::exchange(isOnceEnd, true)) return;
+  // A visit with nothing to use its tries on has been had all the same.
+  spinBack_.StrikeOff();
   if (onAttackStealEnd.IsEmpty()) return GGLog::ins().LogError("attackOrSteal onAttackEnd is null");
   onAttackStealEnd.Raise();
 }

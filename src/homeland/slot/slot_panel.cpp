@@ -7,6 +7,7 @@
 #include "engine/draw/image.h"
 #include "engine/draw/label.h"
 #include "engine/widgets/button.h"
+#include "homeland/island/raid_visit.h"
 #include "homeland/slot/reel.h"
 #include "homeland/slot/refill_timer.h"
 #include "homeland/slot/slot_resources.h"
@@ -24,7 +25,8 @@ bool IsRaid(const cf_slotReward* reward) {
   return reward && (reward->rewardType == SlotRewardType::ATTACK || reward->rewardType == SlotRewardType::STEAL);
 }
 
-// What a spin that was cut short is made good with. A raid cannot be kept for later, so its spin is given back.
+// What a spin that was cut short is made good with. A raid cannot be kept for later, so its spin is given back, until
+// the visit has used a try.
 RewardMap Compensation(const cf_slotReward* reward) {
   if (IsRaid(reward)) return {{MyItemType::Slot, 1}};
   const std::optional<MyItemType> item = reward ? ItemOf(reward->rewardType) : std::nullopt;
@@ -82,7 +84,11 @@ void SlotPanel::scrollEndCall() {
 
 void SlotPanel::Pay() {
   isPayDue_ = false;
-  owed_.StrikeOff();
+  if (IsRaid(DataManagerSlot::ins().Reward())) {
+    GDataIslandAttack::ins().HoldSpin(std::exchange(owed_, {}));
+  } else {
+    owed_.StrikeOff();
+  }
   DataManagerSlot::ins().rewardGet();
 }
 

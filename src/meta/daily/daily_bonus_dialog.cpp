@@ -146,8 +146,7 @@ Routine DailyBonusDialog::flyGotItems() {
   for (const Ref<DailyRewardBox>& box : boxes) {
     if (box->IsOpened()) opened = box;
   }
-  // All of it is won at once, so that leaving while the lines are still coming out pays every one of them.
-  gotRewardItems.insert(gotRewardItems.end(), lines.begin(), lines.end());
+  Commit(lines);
   float x = -kLineSpacing * static_cast<float>(lines.size() - 1) / 2;
   for (const Ref<RewardItem>& line : lines) {
     line->Self().Active(true);
@@ -179,6 +178,7 @@ void DailyBonusDialog::OnAd() {
 void DailyBonusDialog::OnVideoAnswer(const std::string& answer) {
   if (!AdManager::IsPaid(answer) || granted_) return;
   for (const Ref<RewardItem>& line : gotRewardItems) line->doubleCount();
+  scale_ = 2;
   ItemFly(1);
 }
 
@@ -186,7 +186,6 @@ void DailyBonusDialog::ItemFly(float time) {
   if (granted_) return;
   adButton->Self().Active(false);
   claimButton->Self().Active(false);
-  // Granted in the frame in which it is marked received, so that neither can happen without the other.
   Grant();
   StartRoutine(FlyOut(time));
 }
@@ -214,11 +213,21 @@ Routine DailyBonusDialog::FlyOut(float time) {
   close();
 }
 
-void DailyBonusDialog::Grant() {
-  if (granted_ || gotRewardItems.empty()) return;
-  granted_ = true;
-  for (const Ref<RewardItem>& line : gotRewardItems) DB::User_->changeItem(line->tp, line->count, kSource);
+// All of it is won at once, so that leaving while the lines are still coming out pays every one of them. The day is
+// received in the frame of the draw, and the draw noted as owed with it, so that no end of the run can offer the bonus
+// again with a new draw: the next start pays what this one drew.
+void DailyBonusDialog::Commit(const std::vector<Ref<RewardItem>>& lines) {
+  gotRewardItems.insert(gotRewardItems.end(), lines.begin(), lines.end());
+  for (const Ref<RewardItem>& line : lines) won_[line->tp] = line->count;
+  owed_.Note(won_, 1, kSource);
   SignInMgr::Receive();
+}
+
+void DailyBonusDialog::Grant() {
+  if (granted_ || won_.empty()) return;
+  granted_ = true;
+  owed_.StrikeOff();
+  DB::User_->addItems(won_, scale_, kSource);
 }
 
 void DailyBonusDialog::performClose() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/types/items.h"
+#include "data/records/owed_reward.h"
 #include "ui/popup/base_pop.h"
 
 namespace popcove {
@@ -79,6 +80,8 @@ class DailyBonusDialog final : public BasePop {
   void OnVideoAnswer(const std::string& answer);
   void ItemFly(float time);
   Routine FlyOut(float time);
+  // The bonus is received at the draw, and what it drew owed until it is granted.
+  void Commit(const std::vector<Ref<RewardItem>>& lines);
   // Grants what was won, once, however the popup ends.
   void Grant();
 
@@ -88,6 +91,9 @@ class DailyBonusDialog final : public BasePop {
   std::vector<Ref<RewardItem>> gotRewardItems;
   int openBoxCount = 0;
   std::map<MyItemType, Ref<Object>> dicItemTargetTf;  // where each kind flies; the rest fly away
+  RewardMap won_;
+  int scale_ = 1;  // 2 once a video has doubled it
+  OwedReward owed_;
   bool granted_ = false;
 };
 

@@ -24,6 +24,7 @@ namespace {
 constexpr char kUnlimitedLives[] = "EnergyInfinite";
 constexpr char kWheelButton[] = "Canvas/GUIManager/layerPlugin/MainSceneButtons(Clone)/Right/ButtonLuck";
 constexpr float kPunchTime = 0.4f;
+constexpr char kSource[] = "LuckyWheel";
 
 }  // namespace
 
@@ -110,6 +111,10 @@ void TurntableDialog::_luckDraw(bool isAds) {
   std::vector<int> weights;
   for (const TurntableData& row : cfgs) weights.push_back(row.weight);
   drawn_ = ListExtend::_weight(weights);
+  // The prize is the player's from the draw, and the spin spent with it: a game ended while the wheel turns is paid at
+  // the next start, rather than offering the spin again and so a new draw.
+  Global::pTurntable->Use();
+  owed_.Note(Prize(), 1, kSource);
   turntable->StartRotate(cfgs[drawn_].id, {this, &TurntableDialog::OnStopped});
 }
 
@@ -122,20 +127,23 @@ void TurntableDialog::OnStopped() {
   Tweens::Punch(sector->Self(), {-0.2f, -0.2f}, kPunchTime, 12, 0.5f).OnComplete({this, &TurntableDialog::ShowPrize});
 }
 
-// The spin is spent in the frame in which the reward display takes on the prize, so that a game ended in between
-// loses neither.
+// The reward display takes the debt over in the frame in which it is struck off here.
 void TurntableDialog::ShowPrize() {
-  Global::pTurntable->Use();
   closeBtn->Self().Active(true);
   ordinaryBtn->Interactable(true);
   _refresh();
-  RewardMap rewards;
-  for (const std::vector<int>& pair : StringExtend::ToInt(cfgs[drawn_].reward, 2, '|', ',')) {
-    Log::Info(" MyItemType:{}  Count:{} ", pair[0], pair[1]);
-    rewards[static_cast<MyItemType>(pair[0])] = pair[1];
-  }
-  GUIManager::addPop<ShowGetItem>().Show(std::move(rewards), "LuckyWheel");
+  RewardMap rewards = Prize();
+  for (auto [kind, count] : rewards) Log::Info(" MyItemType:{}  Count:{} ", static_cast<int>(kind), count);
+  owed_.StrikeOff();
+  GUIManager::addPop<ShowGetItem>().Show(std::move(rewards), kSource);
   spinning_ = false;
+}
+
+RewardMap TurntableDialog::Prize() const {
+  RewardMap rewards;
+  for (const std::vector<int>& pair : StringExtend::ToInt(cfgs[drawn_].reward, 2, '|', ','))
+    rewards[static_cast<MyItemType>(pair[0])] = pair[1];
+  return rewards;
 }
 
 void TurntableTimer::Start() {

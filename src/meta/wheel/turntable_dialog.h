@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/records/owed_reward.h"
 #include "meta/wheel/turntable_mng.h"
 #include "ui/popup/base_pop.h"
 
@@ -51,11 +52,13 @@ class TurntableDialog final : public BasePop {
   void _luckDraw(bool isAds);
   void OnStopped();
   void ShowPrize();
+  RewardMap Prize() const;
 
   std::vector<TurntableData> cfgs;
   bool spinning_ = false;
   bool isAds_ = false;
   int drawn_ = 0;
+  OwedReward owed_;  // the drawn prize, until the reward display takes it over
 };
 
 // On the main screen's wheel button: hides it when no spin is left.
