@@ -152,6 +152,13 @@ Json Driver::Field(std::string_view name) {
   constexpr std::string_view kAnswerPrefix = "answer.";
   if (name.starts_with(kAnswerPrefix)) return lastValues_.Get(name.substr(kAnswerPrefix.size()));
   const FieldEntry* field = Catalog<FieldEntry>::Find(name);
+  // A member of a field that is an object, as in "holdings.stars".
+  std::size_t dot = name.find('.');
+  const FieldEntry* whole = field || dot == name.npos ? nullptr : Catalog<FieldEntry>::Find(name.substr(0, dot));
+  if (whole) {
+    std::optional<Json> value = whole->read(*this);
+    return value && value->IsMap() ? (*value)[name.substr(dot + 1)] : Json();
+  }
   std::optional<Json> value = field ? field->read(*this) : std::nullopt;
   return value ? *value : PreferenceAsJson(name);
 }

@@ -87,6 +87,9 @@ class mainscript final : public Component {
   static Vec2 GetIntersection(Vec2 lineFirstStar, Vec2 lineFirstEnd, Vec2 lineSecondStar, Vec2 lineSecondEnd);
   void AddDestroying(Ball& ball);
   void RemoveDestroying(Ball& ball) { std::erase(destroyingBalls, &ball); }
+  bool IsDestroying(const Ball& ball) const {
+    return std::ranges::any_of(destroyingBalls, [&ball](const Ref<Ball>& one) { return one.Get() == &ball; });
+  }
 
   // launcher.cpp
 

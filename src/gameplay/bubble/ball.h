@@ -100,6 +100,9 @@ class Ball final : public Component, public ContactListener {
   void ExplEffect();
   void PopupScore(int value, Vec2 position);
   Color GetScoreColor() const;
+  // What it has still to score when a won level's board is cleared: thrown out from the launcher, or as it is
+  // bursting, or else into a pot; nothing once it has burst, nor for a pet that flies home.
+  int ScoreWhenCleared(bool isThrownOut) const;
 
   // drop.cpp
 

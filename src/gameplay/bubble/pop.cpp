@@ -77,6 +77,13 @@ void Ball::FinishBurst() {
   Self().Destroy();
 }
 
+int Ball::ScoreWhenCleared(bool isThrownOut) const {
+  if (destroyStarted || isFlyingHome_ || IsPetToSave() || Self().IsDoomed()) return 0;
+  if (isThrownOut) return itemKind().score * kPushScoreFactor;
+  if (mainscript::Instance->IsDestroying(*this)) return ScoreValue();
+  return itemKind().score * kFallScoreFactor;
+}
+
 int Ball::ScoreValue() const {
   if (typeScore == ScoreType::Fall) return itemKind().score * kFallScoreFactor;
   if (typeScore == ScoreType::Push) return itemKind().score * kPushScoreFactor;

@@ -3,7 +3,6 @@
 #include "core/media/sound_base.h"
 #include "core/scenes/configurer.h"
 #include "core/scenes/global.h"
-#include "data/records/db.h"
 #include "engine/draw/canvas.h"
 #include "gameplay/board/board.h"
 #include "gameplay/board/board_layers.h"
@@ -11,7 +10,6 @@
 #include "gameplay/bubble/ball.h"
 #include "gameplay/grid/grid_builder.h"
 #include "gameplay/grid/square.h"
-#include "gameplay/level/unfinished_win.h"
 #include "meta/lives/physical_mgr.h"
 #include "meta/pig/pig_drop_in.h"
 #include "ui/level/menu_manager.h"
@@ -30,6 +28,7 @@ constexpr float kSweepGap = 0.2f;
 constexpr float kClearedBannerTime = 0.7f;
 constexpr float kBowTime = 0.7f;
 constexpr float kBowTimeWithPets = 1;
+constexpr float kDifficultyDrop = 2;
 // Bubbles that are still falling or flying get this long to meet the goal.
 constexpr float kLastChanceTime = 1;
 
@@ -39,7 +38,7 @@ Routine creatorBall::WinAction() {
   mainscript& board = *mainscript::Instance;
   board.InputMask->Active(true);
   if (PhysicalMgr::instance) PhysicalMgr::instance->AddPhysicalMore(1);
-  UnfinishedWin::Note(stars);
+  DecideWin();
   if (MusicBase::instance) MusicBase::instance->pause();
   SoundBase::Play(&SoundBase::winSound);
   Instantiate(Template("Effects/Firework_01"), MenuManager::menuTrans.Get());
@@ -50,11 +49,10 @@ Routine creatorBall::WinAction() {
   }
   for (Ball* ball : board.GridBalls()) ball->StartFall();
 
-  // Replays of levels already won feed it too.
   Ref<EndPigBankDialog> pig;
-  if (board.currentLevel > Global::pConfigurer->nPigCondition) {
+  if (won_->feedsPig) {
     pig = &GUIManager::addPop<EndPigBankDialog>();
-    pig->Show(Global::pConfigurer->nPigGetGold);
+    pig->Show(Global::pConfigurer->nPigGetGold, won_->pigGoldBefore, won_->pigGoldAfter);
     co_await Seconds(kPigComingIn);
   }
   co_await Seconds(kFallingHeadStart);
@@ -69,6 +67,30 @@ Routine creatorBall::WinAction() {
     if (pig) pig->close();
   }
   co_await Celebrate();
+}
+
+void creatorBall::DecideWin() {
+  const int points = Score() + ScoreStillToCome();
+  PlayerDifficultyLevel(PlayerDifficultyLevel() - kDifficultyDrop);
+  won_ = WonLevel::Store(std::max(stars, StarsAt(points)), points,
+                         mainscript::Instance->currentLevel > Global::pConfigurer->nPigCondition);
+}
+
+// Every bubble left on the board falls into a pot, those in the launcher are thrown out, and so is one more for each
+// move left, which the waiting slot makes as the ones before it go.
+int creatorBall::ScoreStillToCome() const {
+  const mainscript& board = *mainscript::Instance;
+  const Ball* waiting = board.boxSecond->Busy();
+  const int moves = std::max(0, LevelData::LimitAmount());
+  int toCome = 0;
+  for (const Ball* ball : Object::FindAllOfType<Ball>()) {
+    if (ball == waiting && moves > 0) continue;
+    // Only the launcher's bubbles are still enabled.
+    toCome += ball->ScoreWhenCleared(ball->Enabled());
+  }
+  if (moves == 0) return toCome;
+  const Ball* sample = waiting ? waiting : board.boxCatapult->Busy();
+  return toCome + moves * (sample ? sample->ScoreWhenCleared(true) : 0);
 }
 
 Routine creatorBall::ThrowOutMovesLeft(Ref<Object> target) {
@@ -94,6 +116,8 @@ Routine creatorBall::ThrowOutTheRest() {
 }
 
 Routine creatorBall::Celebrate() {
+  // The counter comes to rest at the win's score, whatever the bubbles' own scores came to.
+  Score(won_->score);
   Ref<Object> banner = mainscript::Instance->topCanvasGroup->Self().Parent()->FindChild("LevelCleared");
   banner->Active(true);
   co_await Seconds(kClearedBannerTime);
@@ -102,7 +126,6 @@ Routine creatorBall::Celebrate() {
   co_await Seconds(LevelData::IsTargetCubs() ? kBowTimeWithPets : kBowTime);
 
   SoundBase::Play(&SoundBase::aplauds);
-  DB::Other_->Won(true);
   banner->Active(false);
   co_await EndOfFrame();
   GameEvent::GameStatus(GameState::WinMenu);

@@ -15,7 +15,6 @@
 #include "gameplay/bubble/ball.h"
 #include "gameplay/grid/square.h"
 #include "gameplay/hud/score_bar.h"
-#include "gameplay/level/unfinished_win.h"
 #include "gameplay/modes/round.h"
 
 namespace popcove {
@@ -101,21 +100,25 @@ void creatorBall::PlayerDifficultyLevel(float value) {
 }
 
 void creatorBall::Score(int value) {
+  // A decided win's score is final: what the celebration goes on to score only brings the counter up to it.
+  if (won_) value = std::min(value, won_->score);
   score = value;
   if (ProgressBarScript::Instance) {
     ProgressBarScript::Instance->UpdateDisplay(
         LevelData::star3 > 0 ? static_cast<float>(score) / static_cast<float>(LevelData::star3) : 0);
   }
-  const std::array thresholds{LevelData::star1, LevelData::star2, LevelData::star3};
-  for (int i = 0; i < std::ssize(thresholds); ++i) {
-    if (score < thresholds[i]) continue;
-    stars = std::max(stars, i + 1);
+  stars = std::max(stars, StarsAt(score));
+  for (int i = 0; i < StarsAt(score); ++i) {
     StarContorl* star = mainscript::Instance->starsObject[i].Get();
     if (!star || star->Active()) continue;
     star->Active(true);
     star->Show();
-    if (GameEvent::GameStatus() == GameState::WinProccess) UnfinishedWin::Note(stars);
   }
+}
+
+int creatorBall::StarsAt(int points) const {
+  const std::array thresholds{LevelData::star1, LevelData::star2, LevelData::star3};
+  return static_cast<int>(std::ranges::count_if(thresholds, [points](int threshold) { return points >= threshold; }));
 }
 
 void creatorBall::MoveUpDown() {

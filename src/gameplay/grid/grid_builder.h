@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/template.h"
 #include "gameplay/level/level_data.h"
 #include "gameplay/level/palette.h"
+#include "gameplay/level/won_level.h"
 
 namespace popcove {
 
@@ -81,6 +83,8 @@ class creatorBall : public Component {
 
   virtual Routine WinAction();
   virtual Routine LoseAction();
+  // Once the goal is met: what the win gives, which is already stored.
+  const std::optional<WonLevel>& Won() const { return won_; }
 
   // Set by the template.
   Template topCanvasTemplate;
@@ -127,6 +131,10 @@ class creatorBall : public Component {
   Routine Scroll(bool isFirstMove);
   void ShowControls(bool show);
   void TrackLevelBeginEvent();
+  // Stores all that the win gives, its score and stars counting what the celebration is still to bring.
+  void DecideWin();
+  int ScoreStillToCome() const;
+  int StarsAt(int points) const;
   Routine ThrowOutMovesLeft(Ref<Object> target);
   Routine ThrowOutTheRest();
   Routine Celebrate();
@@ -136,6 +144,7 @@ class creatorBall : public Component {
   std::vector<ItemColor> listOrderColor;  // still to be dealt
   float playerDifficultyLevel = 0;
   int score = 0;
+  std::optional<WonLevel> won_;
 };
 
 }  // namespace popcove

@@ -1,14 +1,10 @@
-// Seconds of celebration pass between meeting a level's goal and the win panel opening the next level. A saved note
-// spans them, so that the win counts however the run ends.
+// Earlier versions stored a win only when its panel opened, and kept a note from the moment the goal was met until
+// then. A note that such a version left behind is settled once, at the next start.
 #pragma once
 
 namespace popcove::UnfinishedWin {
 
-// The open level is won, with these stars so far. A relic bonus level is not noted.
-void Note(int stars);
-// The stars are stored and the next level is open.
-void StrikeOff();
-// At start-up: does both for a win that an earlier run left noted.
+// Stores the stars and opens the next level of a win that an earlier version left noted, and strikes the note off.
 void Finish();
 
 }  // namespace popcove::UnfinishedWin

@@ -57,10 +57,25 @@ std::vector<cf_act_flower> ActivityFlowerData::Milestones() const {
   return rows;
 }
 
-void ActivityFlowerData::ReportMilestone(const cf_act_flower& milestone) {
-  if (milestone.progress == kCountedMilestone) Got2RewardCount(Got2RewardCount_ + 1);
-  Report(DB::Other_->OpenLevel(), tarCfg ? tarCfg->targetType : 0, milestone.progress, Got2RewardCount_);
+const cf_act_flower& ActivityFlowerData::Reached(const std::vector<cf_act_flower>& milestones, int progress) {
+  auto reached = std::ranges::lower_bound(milestones, progress, std::greater{}, &cf_act_flower::progress);
+  return reached != milestones.end() ? *reached : milestones.back();
+}
+
+bool ActivityFlowerData::CountWin(bool isNewLevel) {
+  if (!isOpen || !isNewLevel) return false;
+  const std::vector<cf_act_flower> milestones = Milestones();
+  Progress(Progress_ + 1);
+  const cf_act_flower& reached = Reached(milestones, Progress_);
+  bool pays = Progress_ == reached.progress && reached.rewardId > 0;
+  if (pays) OweReward(reached.rewardId);
+  // Past the top of the gauge there is nothing more to tell.
+  bool wasFull = Progress_ - 1 >= milestones.front().progress;
+  if (wasFull || (!pays && reached.state != 1)) return true;
+  if (reached.progress == kCountedMilestone) Got2RewardCount(Got2RewardCount_ + 1);
+  Report(DB::Other_->OpenLevel(), tarCfg ? tarCfg->targetType : 0, reached.progress, Got2RewardCount_);
   GlobalMaster::UserSet({{"OperationNum", Got2RewardCount_}});
+  return true;
 }
 
 void ActivityFlowerData::OweReward(int rewardId) {

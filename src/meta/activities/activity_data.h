@@ -101,7 +101,11 @@ class ActivityFlowerData final : public ActivityDataChild {
 
   // This period's, highest progress first.
   std::vector<cf_act_flower> Milestones() const;
-  void ReportMilestone(const cf_act_flower& milestone);
+  // The highest that the progress has reached, or the lowest of all. The period must have milestones.
+  static const cf_act_flower& Reached(const std::vector<cf_act_flower>& milestones, int progress);
+  // A new level won while the event is open grows the flower a step, and a milestone that it reaches is owed and
+  // reported at once. Answers whether it grew.
+  bool CountWin(bool isNewLevel);
 
   // A milestone's box is owed from the win that reaches it until it is granted, so that no ending can lose it.
   void OweReward(int rewardId);

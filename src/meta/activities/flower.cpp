@@ -6,7 +6,6 @@
 #include <array>
 
 #include "data/config/reward_boxes.h"
-#include "data/records/db.h"
 #include "engine/anim/rig.h"
 #include "engine/draw/image.h"
 #include "engine/tween/tween.h"
@@ -52,19 +51,16 @@ void FlowerCom::OnDestroy() {
   if (hasReward) Flower().GrantOwedReward();
 }
 
-void FlowerCom::init() {
+void FlowerCom::init(bool grewOnThisWin) {
   ActivityFlowerData& data = Flower();
   if (!data.isOpen) return Active(false);
   listFlowerReward = data.Milestones();
-  addProgressFlag = !isShowTip && DB::Other_->OpenLevel() == DB::Other_->MaxLevel();
-  if (addProgressFlag) data.Progress(data.Progress() + 1);
+  addProgressFlag = !isShowTip && grewOnThisWin;
   progress_ = data.Progress();
   maxProgress = static_cast<float>(listFlowerReward.front().progress);
 
-  auto reached = std::ranges::lower_bound(listFlowerReward, progress_, std::greater{}, &cf_act_flower::progress);
-  cfg = reached != listFlowerReward.end() ? *reached : listFlowerReward.back();
+  cfg = ActivityFlowerData::Reached(listFlowerReward, progress_);
   hasReward = addProgressFlag && progress_ == cfg.progress && cfg.rewardId > 0;
-  if (hasReward) data.OweReward(cfg.rewardId);
 
   flowerState->Skin(SkinOf(data.tarCfg->targetType));
   ShowStage(std::max(1, hasReward ? cfg.state - 1 : cfg.state));
@@ -117,7 +113,6 @@ void FlowerCom::setGrow(Action endCall) {
   endCall_ = std::move(endCall);
   Tweens::Number(before, before + 1, kGrowTime, {this, &FlowerCom::ShowProgress})
       .OnComplete({this, &FlowerCom::OnGrown});
-  if (hasReward || cfg.state == 1) Flower().ReportMilestone(cfg);
 }
 
 void FlowerCom::OnGrown() {

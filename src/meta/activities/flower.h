@@ -24,8 +24,8 @@ class FlowerCom final : public Component {
   static std::string_view SkinOf(int flowerKind);
   static void ShowTip();
 
-  // Counts the win, so it must come before the open level moves on. Only while the event is open.
-  void init();
+  // Shows how things stand, and on the win panel whether the win that the flower has counted made it grow.
+  void init(bool grewOnThisWin = false);
   // Plays the growth and any reward, then calls back.
   void setGrow(Action endCall);
 

@@ -7,7 +7,6 @@
 #include "engine/draw/image.h"
 #include "engine/draw/label.h"
 #include "engine/tween/tween.h"
-#include "meta/pig/pig_bank.h"
 #include "ui/tween/tween_mgr.h"
 
 namespace popcove {
@@ -20,11 +19,10 @@ constexpr float kFillTime = 1;
 
 }  // namespace
 
-void EndPigBankDialog::Show(int addGoldCount) {
-  PigBankData& bank = PigBankData::instance();
+void EndPigBankDialog::Show(int addGoldCount, int before, int after) {
   addGold = addGoldCount;
-  nowPigGold = bank.nowGold();
-  endPigGold = bank.SetPigBankGold(nowPigGold + addGold);
+  nowPigGold = before;
+  endPigGold = after;
 }
 
 void EndPigBankDialog::setup() {

@@ -13,8 +13,8 @@ class Rig;
 // Opened by the win sequence, which closes it again.
 class EndPigBankDialog final : public BasePop {
  public:
-  // Puts the gold in the bank at once, before anything shows, so that the win has paid it however it ends.
-  void Show(int addGoldCount);
+  // The win has already put the gold in the bank; this shows the balance going from `before` to `after`.
+  void Show(int addGoldCount, int before, int after);
   // The pig leaves.
   void PigOut();
 

@@ -7,7 +7,6 @@
 #include "data/records/db.h"
 #include "gameplay/board/board.h"
 #include "gameplay/board/game_event.h"
-#include "gameplay/level/battle_data.h"
 #include "gameplay/level/level_data.h"
 #include "meta/free_gold/free_gold_dialog.h"
 #include "meta/gifts/gift_offers.h"
@@ -155,7 +154,6 @@ void MenuManager::OnStatusChanged(GameState status) {
       GUIManager::addPop<SettingPanel>().show(SceneTypes::game);
       break;
     case GameState::WinMenu:
-      BattleData::flush();
       GUIManager::addPop<WinPanel>();
       RandomItemDialog::isLastGameFail = false;
       break;

@@ -3,6 +3,7 @@
 #include "core/scenes/global.h"
 #include "data/records/db.h"
 #include "engine/widgets/button.h"
+#include "gameplay/board/game_event.h"
 #include "ui/panels/level_report.h"
 #include "ui/panels/quit_panel_collect_bubbles.h"
 
@@ -13,6 +14,10 @@ void QuitPanel::setup() {
   CloseOn(noButton);
   CloseOn(closeButton);
   ShowNodeLook();
+}
+
+void QuitPanel::Update() {
+  if (GameEvent::HasWon() && !isBack2Main) close();
 }
 
 void QuitPanel::OnOkButtonClick() { QuitPanelCollectBubbles::AskBefore({this, &QuitPanel::Leave}); }

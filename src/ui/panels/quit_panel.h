@@ -4,7 +4,8 @@
 
 namespace popcove {
 
-// Asks before a level is left. The life spent on it is not returned.
+// Asks before a level is left. The life spent on it is not returned. A level that is won meanwhile, by a shot that was
+// still on its way, leaves nothing to ask about, and the panel goes.
 class QuitPanel final : public LevelPanel {
  public:
   void OnOkButtonClick();
@@ -15,6 +16,7 @@ class QuitPanel final : public LevelPanel {
 
  private:
   void setup() override;
+  void Update() override;
   bool isCloseToMainScene() override { return isBack2Main; }
   void Leave();
 

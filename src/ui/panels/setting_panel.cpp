@@ -94,6 +94,11 @@ void SettingPanel::SlideOut() {
 }
 
 void SettingPanel::GoHome() {
+  // The win behind the panel is stored and its life given back, so leaving costs nothing and there is nothing to ask.
+  if (GameEvent::HasWon() && Global::gBonusLevelShapeId <= 0) {
+    leavesWonLevel_ = true;
+    return close();
+  }
   if (Global::gBonusLevelShapeId > 0) {
     GUIManager::addPop<MessagePanel>().show("Are you sure to quit the bonus level?", EndBonusLevel);
   } else {

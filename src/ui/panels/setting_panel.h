@@ -27,12 +27,15 @@ class SettingPanel final : public BasePop {
 
  private:
   void setup() override {}
+  bool isCloseToMainScene() override { return leavesWonLevel_; }
   void OnDisable() override;
 
   void ShowUserName();
   void Resume();
   void GoHome();
   void SlideOut();
+
+  bool leavesWonLevel_ = false;
 };
 
 }  // namespace popcove

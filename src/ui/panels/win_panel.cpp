@@ -3,22 +3,18 @@
 #include "core/media/sound_base.h"
 #include "core/scenes/configurer.h"
 #include "core/scenes/global.h"
-#include "core/scenes/global_master.h"
 #include "data/records/db.h"
+#include "engine/base/log.h"
 #include "engine/draw/image.h"
 #include "engine/draw/label.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/button.h"
 #include "gameplay/board/game_event.h"
 #include "gameplay/grid/grid_builder.h"
-#include "gameplay/level/level_data.h"
-#include "gameplay/level/open_level.h"
-#include "gameplay/level/unfinished_win.h"
 #include "meta/activities/activity_store.h"
 #include "meta/activities/flower.h"
 #include "meta/ads/ad_manager.h"
 #include "ui/panels/level_panel.h"
-#include "ui/panels/level_report.h"
 #include "ui/popup/gui_manager.h"
 #include "ui/reward/show_get_item.h"
 #include "ui/tween/tween_mgr.h"
@@ -31,40 +27,32 @@ constexpr float kStampTime = 0.3f;
 constexpr float kCountTime = 1.2f;
 constexpr float kDeclineDelay = 2;
 constexpr float kRoomForFlower = 240;
-constexpr float kDifficultyDrop = 2;
 // Up to here one level follows another without map, start panel or life.
 constexpr int kLastOpeningLevel = 5;
 
 }  // namespace
 
 void WinPanel::setup() {
-  creatorBall& grid = *creatorBall::Instance;
-  int level = DB::Other_->OpenLevel();
-  grid.PlayerDifficultyLevel(grid.PlayerDifficultyLevel() - kDifficultyDrop);
-  ++Global::LevelWinTotalTimes;
-  starCount = grid.stars;
-  scoreCount = grid.Score();
-  ShowFlowerIfOpen();
-  SaveLevelInfo(level);
-  levelText->Text(LevelTitle(level));
-  CountTowardsGoldOffer(level);
-  GlobalMaster::LogEventTrack("Level_End", LevelWonReport(level, LevelData::ModeType));
+  const std::optional<WonLevel>& won = creatorBall::Instance->Won();
+  if (!won) {
+    Log::Error("the win panel opened on a level that was not won");
+    return close();
+  }
+  starCount = won->stars;
+  scoreCount = won->score;
+  ShowFlowerIfOpen(won->grewFlower);
+  levelText->Text(LevelTitle(won->level));
+  CountTowardsGoldOffer(won->level);
   StartRoutine(StampStars());
   StartRoutine(CountScore());
 }
 
-void WinPanel::ShowFlowerIfOpen() {
+void WinPanel::ShowFlowerIfOpen(bool grewOnThisWin) {
   if (!DBActivity::ins().flower.isOpen) return;
   flower->Active(true);
   Object& panel = *flower->Self().Parent();
   panel.Size(panel.Size() + Vec2{0, kRoomForFlower});
-  flower->init();
-}
-
-void WinPanel::SaveLevelInfo(int level) {
-  LevelInfo result = *DB::Level_->GetLevelInfo(level);
-  result.starCount = starCount;
-  DB::Level_->SetLevelInfo(level, result);
+  flower->init(grewOnThisWin);
 }
 
 // Each offer of a run takes one win more than the one before.
@@ -89,19 +77,12 @@ Routine WinPanel::StampStars() {
   FrieworkObj->Active(true);
   // A flower that was never shown has not grown, and calls back at once.
   flower->setGrow({this, &WinPanel::InitUI});
-  OpenNextLevel();
 }
 
 Routine WinPanel::CountScore() {
   co_await Seconds(kOpeningPause);
   co_await NextFrame();
   TweenMgr::NumberTo(kCountTime, 0, scoreCount, {this, [this](int shown) { score->Text(std::to_string(shown)); }});
-}
-
-void WinPanel::OpenNextLevel() {
-  nextLevelOpen_ = true;
-  InitScript::Instance->AddOpenLevel();
-  UnfinishedWin::StrikeOff();
 }
 
 void WinPanel::InitUI() {
@@ -121,10 +102,6 @@ void WinPanel::OnAdGetGoldButtonClick() {
     GUIManager::addPop<ShowGetItem>({this, &WinPanel::close}).Show({{MyItemType::Gold, getGold}}, "levelSuccEnd");
   };
   AdManager::instance->ShowRewardedVideo({this, payGold}, "AdLevelGold");
-}
-
-void WinPanel::onBackKey() {
-  if (nextLevelOpen_) close();
 }
 
 void WinPanel::performClose() {

@@ -9,12 +9,11 @@ namespace popcove {
 class FlowerCom;
 class Label;
 
-// Ends a won level: stores the result, stamps the stars, opens the next level, and now and then offers gold for a
-// video. It closes to the map or, among the first levels, straight into the next one.
+// Ends a won level: stamps the stars and counts up the score of a win that is already stored, shows the flower's
+// growth, and now and then offers gold for a video. It closes to the map or, among the first levels, straight into
+// the next one.
 class WinPanel final : public BasePop {
  public:
-  // Ignored until the next level is open, which would otherwise stay locked.
-  void onBackKey() override;
   void OnAdGetGoldButtonClick();
 
   std::array<Ref<Object>, 3> stars;
@@ -33,12 +32,10 @@ class WinPanel final : public BasePop {
   bool isCloseToMainScene() override { return true; }
   void performClose() override;
 
-  void ShowFlowerIfOpen();
-  void SaveLevelInfo(int level);
+  void ShowFlowerIfOpen(bool grewOnThisWin);
   void CountTowardsGoldOffer(int level);
   Routine StampStars();
   Routine CountScore();
-  void OpenNextLevel();
   void InitUI();
 
   static inline int GetGolodTimes = 0;   // gold offers made in this run
@@ -48,7 +45,6 @@ class WinPanel final : public BasePop {
   int scoreCount = 0;
   bool isCanGetGold = false;
   int getGold = 0;
-  bool nextLevelOpen_ = false;
 };
 
 }  // namespace popcove

@@ -11,6 +11,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/widgets/pointer.h"
 #include "gameplay/aim/launcher_show.h"
+#include "gameplay/board/game_event.h"
 #include "meta/ads/ad_manager.h"
 #include "ui/panels/setting_panel.h"
 #include "ui/popup/loading_mask.h"
@@ -141,7 +142,11 @@ void GUIManager::Update() {
 
 void GUIManager::OnBackKey() {
   if (std::vector<BasePop*> open = OpenPopups(); !open.empty()) return open.back()->onBackKey();
-  if (BaseScene::IsScene(SceneTypes::game)) return addPop<SettingPanel>().show(SceneTypes::game);
+  if (BaseScene::IsScene(SceneTypes::game)) {
+    // A won level's celebration leads to its win panel by itself, and there is nothing to pause in it.
+    if (GameEvent::HasWon()) return;
+    return addPop<SettingPanel>().show(SceneTypes::game);
+  }
   addPop<MessagePanel>().show("Are you sure you want to quit?", [](bool yes) {
     if (yes) App::Quit();
   });

@@ -28,8 +28,8 @@ class FlowerTest : public PlayTest {
     return options;
   }
   void Win() {
-    GameEvent::GameStatus(GameState::WinMenu);
-    Play("wait 4");
+    GameEvent::GameStatus(GameState::WinProccess);
+    Play("until popups \"WinPanel\"\nwait 4");
   }
   static FlowerCom& Shown() { return *Object::FindOfType<FlowerCom>(); }
   static int Gold() { return DB::User_->getItem(MyItemType::Gold); }

@@ -1,4 +1,6 @@
 // The panels' cases that need a hand inside the game. The paths that a finger alone can take are scenarios.
+#include <limits>
+
 #include "core/scenes/global.h"
 #include "core/scenes/global_master.h"
 #include "core/scenes/startup_tables.h"
@@ -32,10 +34,12 @@ class PanelsTest : public PlayTest {
   void Enter(int level) {
     Play(fmt::format("set Other.maxLevel {0}\nset Other.openLevel {0}\nlaunch game\nuntil settled true", level));
   }
+  // Out of reach of any score, so that the stars are those given.
   void WinWith(int stars) {
+    LevelData::star1 = LevelData::star2 = LevelData::star3 = std::numeric_limits<int>::max();
     creatorBall::Instance->stars = stars;
-    GameEvent::GameStatus(GameState::WinMenu);
-    Play("wait 4");
+    GameEvent::GameStatus(GameState::WinProccess);
+    Play("until popups \"WinPanel\"\nwait 4");
   }
   static int Held(MyItemType item) { return DB::User_->getItem(item); }
 };

@@ -2,9 +2,9 @@
 // fall below zero.
 //
 // Every frame's writes are saved as one, so the last point that survives a kill is the end of the last whole frame.
-// From there, start-up pays what the notes of owed rewards, the flower's owed box and a win still on its way hold.
-// `fuse` keeps what the player holds at that point, with those notes paid, and `expect-held` compares the game after
-// the next start with it.
+// From there, start-up pays what the notes of owed rewards and the flower's owed box hold. A win is stored whole in
+// the frame that decides it. `fuse` keeps what the player holds at that point, with those notes paid, and
+// `expect-held` compares the game after the next start with it.
 #include <algorithm>
 #include <fstream>
 
@@ -15,6 +15,7 @@
 #include "data/store/assemble_db.h"
 #include "engine/save/prefs.h"
 #include "homeland/relics/ancient.h"
+#include "meta/activities/activity_store.h"
 #include "playtest/driver.h"
 
 namespace popcove::playtest {
@@ -26,17 +27,11 @@ constexpr MyItemType kCounts[] = {MyItemType::Gold,     MyItemType::Bomb,   MyIt
                                   MyItemType::Beam,     MyItemType::Energy, MyItemType::Star,    MyItemType::Shield,
                                   MyItemType::RemoveAd, MyItemType::Slot};
 
-// As the notes of owed rewards and of an unfinished win are saved.
+// As the notes of owed rewards are saved.
 struct Debt {
   RewardMap items;
   int scale = 1;
   JSON_FIELDS(items, scale)
-};
-
-struct Win {
-  int level = 0;
-  int stars = 0;
-  JSON_FIELDS(level, stars)
 };
 
 Json Sorted(std::vector<int> ids) {
@@ -51,6 +46,9 @@ struct Holdings {
   std::vector<int> clothes, launchers, heads;
   OrderedMap<std::string, int> relics;  // the count of each relic's piece or photo
   int piggyBank = 0;
+  int bestLevel = 0;
+  int tournament = 0;  // the score, or -1 once qualified, when the score starts again
+  int flower = 0;      // steps grown
 
   static Holdings Now() {
     Holdings held;
@@ -72,6 +70,10 @@ struct Holdings {
     }
     held.relics.RemoveIf([](const auto& entry) { return entry.second == 0; });
     held.piggyBank = DB::Other_->PigBankGold();
+    held.bestLevel = DB::Other_->MaxLevel();
+    const ActivityData& activities = DBActivity::ins();
+    held.tournament = activities.bubbleCollect.isFinishOpenTarget ? -1 : activities.bubbleCollect.score;
+    held.flower = activities.flower.Progress();
     return held;
   }
 
@@ -86,15 +88,6 @@ struct Holdings {
     if (int box = activities ? static_cast<int>((*activities)["flower"]["owedRewardId"].AsInt()) : 0; box > 0) {
       for (auto [kind, value] : RewardBoxDataManager::getRewardsById(box)) Pay(kind, value, 1);
     }
-    std::optional<Win> win = StorageMgr::GetObject<Win>("UnfinishedWin", "");
-    if (!win || win->level != DB::Other_->OpenLevel()) return;
-    int& best = stars[Level::GetLevelKey(win->level)];
-    if (win->stars > best) {
-      counts["Star"] = SaturatedSum(counts["Star"], win->stars - std::max(best, 0));
-      best = win->stars;
-    }
-    // Storing the win may drop a relic piece.
-    mayDropRelic = true;
   }
 
   void Pay(MyItemType kind, int value, int scale) {
@@ -108,30 +101,16 @@ struct Holdings {
     return Json::Map{{"stars", popcove::ToJson(stars)}, {"counts", popcove::ToJson(counts)},
                      {"clothes", Sorted(clothes)},      {"launchers", Sorted(launchers)},
                      {"heads", Sorted(heads)},          {"relics", popcove::ToJson(relics)},
-                     {"piggyBank", piggyBank},          {"mayDropRelic", mayDropRelic}};
+                     {"piggyBank", piggyBank},          {"bestLevel", bestLevel},
+                     {"tournament", tournament},        {"flower", flower}};
   }
-
-  bool mayDropRelic = false;
 };
-
-bool OneMore(const Json& was, const Json& now) {
-  std::int64_t more = 0;
-  for (const auto& [key, count] : now.AsMap()) {
-    std::int64_t gain = count.AsInt() - was[key].AsInt();
-    if (gain < 0) return false;
-    more += gain;
-  }
-  return more == 1 &&
-         std::ranges::all_of(was.AsMap(), [&](const auto& entry) { return now.AsMap().Contains(entry.first); });
-}
 
 // What differs, member by member; empty when the game holds what was held.
 std::string Differences(const Json& held, const Json& now) {
   std::string differences;
   for (const auto& [key, was] : held.AsMap()) {
-    if (key == "mayDropRelic" || now[key] == was) continue;
-    // Storing a win that was on its way may drop one more piece.
-    if (key == "relics" && held["mayDropRelic"].AsBool() && OneMore(was, now[key])) continue;
+    if (now[key] == was) continue;
     differences += fmt::format("{} was {}, is {}; ", key, was.Dump(), now[key].Dump());
   }
   return differences;
