@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <csignal>
 
 #include "platform/device/programs.h"
 #include "support/temporary_folder.h"
@@ -37,7 +38,7 @@ class SystemdTimersTest : public testing::Test {
   SystemdTimers Timers(const std::filesystem::path& folder, std::optional<SystemdTimers::Tools> tools = kTools) {
     return SystemdTimers(folder, std::move(tools), [this](const Command& command) {
       commands.push_back(command);
-      return true;
+      return ProgramEnd::Succeeded;
     });
   }
 
@@ -95,6 +96,9 @@ TEST_F(SystemdTimersTest, EachReminderHasATimerNamedForItsFolderAtItsLocalTime) 
   std::string unit = first[4].substr(first[4].find('=') + 1);
   EXPECT_THAT(commands[1], testing::Contains("--unit=" + unit.substr(0, unit.size() - 1) + "4"));
   EXPECT_THAT(commands[2], testing::Not(testing::Contains(first[4]))) << "another folder's game";
+  std::filesystem::create_directory_symlink(folder.Path(), other.Path() / "link");
+  Timers(other.Path() / "link").Schedule({.id = 3}, {});
+  EXPECT_THAT(commands[3], testing::Contains(first[4])) << "the same folder through a link";
 
   commands.clear();
   Timers(folder.Path()).CancelAll();
@@ -117,16 +121,37 @@ TEST_F(SystemdTimersTest, WithoutASchedulerNothingRunsAndTheLogSaysSoOnce) {
   EXPECT_EQ(log.find("no scheduler", first + 1), std::string::npos) << log;
 }
 
+TEST_F(SystemdTimersTest, AToolThatHangsHoldsUpTheGamesEndOnceNotOncePerReminder) {
+  int runs = 0;
+  SystemdTimers timers(folder.Path(), kTools, [&runs](const Command&) {
+    ++runs;
+    return ProgramEnd::TimedOut;
+  });
+  Log::Force();
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(timers.Schedule({.id = 1}, {}));
+  EXPECT_FALSE(timers.Schedule({.id = 2}, {}));
+  timers.CancelAll();
+  std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(runs, 1);
+  EXPECT_NE(log.find("did not answer"), std::string::npos) << log;
+}
+
 TEST(Programs, RunWithTheirArgumentsUntouchedAndAnswerHowTheyEnded) {
   std::string tricky = "a b; $(touch /tmp/popcove-owned) 'c' \"d\" *";
-  EXPECT_TRUE(RunProgram({"/usr/bin/test", tricky, "=", tricky}, TimeSpan::Seconds(5)));
-  EXPECT_FALSE(RunProgram({"/usr/bin/test", tricky, "=", "a"}, TimeSpan::Seconds(5)));
-  EXPECT_FALSE(RunProgram({"/no/such/program"}, TimeSpan::Seconds(5)));
-  EXPECT_FALSE(RunProgram({}, TimeSpan::Seconds(5)));
+  EXPECT_EQ(RunProgram({"/usr/bin/test", tricky, "=", tricky}, TimeSpan::Seconds(5)), ProgramEnd::Succeeded);
+  EXPECT_EQ(RunProgram({"/usr/bin/test", tricky, "=", "a"}, TimeSpan::Seconds(5)), ProgramEnd::Failed);
+  EXPECT_EQ(RunProgram({"/no/such/program"}, TimeSpan::Seconds(5)), ProgramEnd::Failed);
+  EXPECT_EQ(RunProgram({}, TimeSpan::Seconds(5)), ProgramEnd::Failed);
 
   auto start = std::chrono::steady_clock::now();
-  EXPECT_FALSE(RunProgram({"/bin/sleep", "10"}, TimeSpan::Milliseconds(100))) << "killed at its timeout";
+  EXPECT_EQ(RunProgram({"/bin/sleep", "10"}, TimeSpan::Milliseconds(100)), ProgramEnd::TimedOut);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+
+  // Where children are reaped by nobody's wait, how one ended cannot be told, and that is no success.
+  auto* before = signal(SIGCHLD, SIG_IGN);
+  EXPECT_EQ(RunProgram({"/bin/false"}, TimeSpan::Seconds(5)), ProgramEnd::Failed);
+  signal(SIGCHLD, before);
 
   EXPECT_EQ(FindProgram("sleep").value_or("").filename(), "sleep");
   EXPECT_EQ(FindProgram("no-such-program-anywhere"), std::nullopt);

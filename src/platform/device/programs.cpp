@@ -19,25 +19,28 @@ namespace {
 
 constexpr auto kPollGap = std::chrono::milliseconds(2);
 
-// Waits for the child, killing it once the timeout has passed. Answers its status.
-int AwaitExit(pid_t child, TimeSpan timeout) {
+// Waits for the child, killing it once the timeout has passed.
+ProgramEnd AwaitExit(pid_t child, TimeSpan timeout) {
   auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout.TotalMilliseconds());
   int status = 0;
-  while (waitpid(child, &status, WNOHANG) == 0) {
+  pid_t ended = 0;
+  while ((ended = waitpid(child, &status, WNOHANG)) == 0) {
     if (std::chrono::steady_clock::now() >= deadline) {
       kill(child, SIGKILL);
       waitpid(child, &status, 0);
-      return -1;
+      return ProgramEnd::TimedOut;
     }
     std::this_thread::sleep_for(kPollGap);
   }
-  return status;
+  // Without the child's status, as where another reaped it, nothing says it ended well.
+  if (ended != child) return ProgramEnd::Failed;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ProgramEnd::Succeeded : ProgramEnd::Failed;
 }
 
 }  // namespace
 
-bool RunProgram(const std::vector<std::string>& argv, TimeSpan timeout) {
-  if (argv.empty()) return false;
+ProgramEnd RunProgram(const std::vector<std::string>& argv, TimeSpan timeout) {
+  if (argv.empty()) return ProgramEnd::Failed;
   std::vector<char*> words;
   words.reserve(argv.size() + 1);
   for (const std::string& word : argv) words.push_back(const_cast<char*>(word.c_str()));
@@ -51,9 +54,8 @@ bool RunProgram(const std::vector<std::string>& argv, TimeSpan timeout) {
   pid_t child = 0;
   int failed = posix_spawn(&child, words[0], &actions, nullptr, words.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  if (failed) return false;
-  int status = AwaitExit(child, timeout);
-  return status >= 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  if (failed) return ProgramEnd::Failed;
+  return AwaitExit(child, timeout);
 }
 
 std::optional<std::filesystem::path> FindProgram(std::string_view name) {

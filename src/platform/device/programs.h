@@ -10,9 +10,11 @@
 
 namespace popcove::platform {
 
-// Runs a program with these arguments, exactly as given: no shell reads them. Its output goes nowhere. Answers whether
-// it ended well; one still running after the timeout is killed and counts as failed.
-bool RunProgram(const std::vector<std::string>& argv, TimeSpan timeout);
+enum class ProgramEnd { Succeeded, Failed, TimedOut };
+
+// Runs a program with these arguments, exactly as given: no shell reads them. Its output goes nowhere. One still
+// running after the timeout is killed.
+ProgramEnd RunProgram(const std::vector<std::string>& argv, TimeSpan timeout);
 
 // The executable of that name on the PATH.
 std::optional<std::filesystem::path> FindProgram(std::string_view name);

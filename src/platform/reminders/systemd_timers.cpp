@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "engine/base/log.h"
-#include "platform/device/programs.h"
 
 namespace popcove::platform {
 namespace {
@@ -16,10 +15,12 @@ namespace {
 constexpr TimeSpan kToolTimeout = TimeSpan::Milliseconds(5000);
 
 std::string UnitPrefix(const std::filesystem::path& dataFolder) {
+  // The same folder by another road, as through a link, is the same game.
   std::error_code error;
-  std::filesystem::path absolute = std::filesystem::absolute(dataFolder, error);
+  std::filesystem::path resolved = std::filesystem::weakly_canonical(dataFolder, error);
+  if (error) resolved = std::filesystem::absolute(dataFolder, error);
   std::uint32_t hash = 2166136261u;  // FNV-1a: stable from one build to the next, unlike std::hash
-  for (unsigned char byte : (error ? dataFolder : absolute).lexically_normal().string()) {
+  for (unsigned char byte : (error ? dataFolder : resolved).lexically_normal().string()) {
     hash = (hash ^ byte) * 16777619u;
   }
   return fmt::format("popcove-reminder-{:08x}-", hash);
@@ -124,15 +125,26 @@ bool SystemdTimers::Available() {
   return tools_.has_value();
 }
 
+// Each reminder is handed over by a tool of its own, as the game closes; one that hangs would hold the game up once for
+// every reminder.
+bool SystemdTimers::Run(const std::vector<std::string>& command) {
+  if (stuck_) return false;
+  ProgramEnd end = runner_(command);
+  if (end == ProgramEnd::TimedOut) {
+    stuck_ = true;
+    Log::Warning("The desktop's scheduler did not answer in time, and is not asked again until the next start");
+  }
+  return end == ProgramEnd::Succeeded;
+}
+
 bool SystemdTimers::Schedule(const Reminder& reminder, const ReminderChannel& channel) {
-  return Available() && runner_(TimerCommand(*tools_, unitPrefix_ + std::to_string(reminder.id), reminder, channel));
+  return Available() && Run(TimerCommand(*tools_, unitPrefix_ + std::to_string(reminder.id), reminder, channel));
 }
 
 void SystemdTimers::CancelAll() {
   if (!Available()) return;
   // Only loaded units match, and a transient timer is loaded for as long as it waits.
-  if (!runner_(
-          {tools_->systemctl.string(), "--user", "stop", "--", unitPrefix_ + "*.timer", unitPrefix_ + "*.service"})) {
+  if (!Run({tools_->systemctl.string(), "--user", "stop", "--", unitPrefix_ + "*.timer", unitPrefix_ + "*.service"})) {
     Log::Info("The desktop's scheduler could not take back the reminders of the last game");
   }
 }

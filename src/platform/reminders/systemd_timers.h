@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/ports/reminder_scheduler.h"
+#include "platform/device/programs.h"
 
 namespace popcove::platform {
 
@@ -21,8 +22,8 @@ class SystemdTimers final : public ReminderScheduler {
     std::filesystem::path gdbus;
     std::string sessionBus;  // the address that the timer's call reaches the notification service at; may be empty
   };
-  // Runs a program with its arguments, and answers whether it ended well.
-  using Runner = std::function<bool(const std::vector<std::string>&)>;
+  // Runs a program with its arguments, and answers how it ended.
+  using Runner = std::function<ProgramEnd(const std::vector<std::string>&)>;
 
   // None where the user has no systemd of their own, or a tool is missing.
   static std::optional<Tools> FindTools();
@@ -35,10 +36,13 @@ class SystemdTimers final : public ReminderScheduler {
   void CancelAll() override;
 
  private:
+  bool Run(const std::vector<std::string>& command);
+
   std::string unitPrefix_;
   std::optional<Tools> tools_;
   Runner runner_;
   bool toldUnavailable_ = false;
+  bool stuck_ = false;  // a tool ran out of time, and the next would too
 };
 
 }  // namespace popcove::platform
