@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <fstream>
 
+#include "core/scenes/configurer.h"
+#include "core/scenes/global.h"
 #include "core/util/saturate.h"
 #include "data/config/reward_boxes.h"
 #include "data/records/db.h"
@@ -15,6 +17,8 @@
 #include "data/store/assemble_db.h"
 #include "engine/save/prefs.h"
 #include "homeland/relics/ancient.h"
+#include "meta/lives/physical_mgr.h"
+#include "meta/wheel/turntable_mng.h"
 #include "playtest/driver.h"
 
 namespace popcove::playtest {
@@ -36,8 +40,20 @@ struct Debt {
 struct Win {
   int level = 0;
   int stars = 0;
-  JSON_FIELDS(level, stars)
+  int nextLevel = 0;
+  JSON_FIELDS(level, stars, nextLevel)
 };
+
+// The spins left as the wheel counts them, with the day's refill that the first look at them brings.
+int WheelSpins() {
+  std::optional<DateTime> last = DateTime::Parse(DB::Other_->TurntableTime());
+  if (!Global::pTurntable || (last && last->DaysAgo() < 1)) return DB::Other_->TurntableNum();
+  const Configurer& table = Global::pTurntable->Get();
+  return table.nTurntableAdNum + table.nTurntableFreeNum;
+}
+
+// What the activities have counted, as they are saved.
+Json Activities() { return Json::Parse(Prefs::GetString("KEY_DBACTIVITY")).value_or(Json()); }
 
 Json Sorted(std::vector<int> ids) {
   std::ranges::sort(ids);
@@ -51,6 +67,10 @@ struct Holdings {
   std::vector<int> clothes, launchers, heads;
   OrderedMap<std::string, int> relics;  // the count of each relic's piece or photo
   int piggyBank = 0;
+  int bestLevel = 0;
+  int tournamentBubbles = 0;
+  int flowerSteps = 0;
+  int wheelSpins = 0;
 
   static Holdings Now() {
     Holdings held;
@@ -72,6 +92,11 @@ struct Holdings {
     }
     held.relics.RemoveIf([](const auto& entry) { return entry.second == 0; });
     held.piggyBank = DB::Other_->PigBankGold();
+    held.bestLevel = DB::Other_->MaxLevel();
+    Json activities = Activities();
+    held.tournamentBubbles = static_cast<int>(activities["bubbleCollect"]["score"].AsInt());
+    held.flowerSteps = static_cast<int>(activities["flower"]["Progress_"].AsInt());
+    held.wheelSpins = WheelSpins();
     return held;
   }
 
@@ -82,12 +107,12 @@ struct Holdings {
       for (auto [kind, value] : debt.items) Pay(kind, value, debt.scale);
     }
     // The flower keeps the box of a milestone that a win has reached until it is shown.
-    std::optional<Json> activities = Json::Parse(Prefs::GetString("KEY_DBACTIVITY"));
-    if (int box = activities ? static_cast<int>((*activities)["flower"]["owedRewardId"].AsInt()) : 0; box > 0) {
+    if (int box = static_cast<int>(Activities()["flower"]["owedRewardId"].AsInt()); box > 0) {
       for (auto [kind, value] : RewardBoxDataManager::getRewardsById(box)) Pay(kind, value, 1);
     }
     std::optional<Win> win = StorageMgr::GetObject<Win>("UnfinishedWin", "");
     if (!win || win->level != DB::Other_->OpenLevel()) return;
+    bestLevel = std::max(bestLevel, win->nextLevel);
     int& best = stars[Level::GetLevelKey(win->level)];
     if (win->stars > best) {
       counts["Star"] = SaturatedSum(counts["Star"], win->stars - std::max(best, 0));
@@ -102,13 +127,23 @@ struct Holdings {
     if (kind == MyItemType::Launcher) launchers.push_back(value);
     if (kind == MyItemType::Cloth) clothes.push_back(value);
     if (int* count = counts.Find(NameOf(kind))) *count = SaturatedSum(*count, SaturatedProduct(value, scale));
+    // A grant of unlimited lives fills the lives too, whenever it is paid.
+    if (kind == MyItemType::EnergyInfinite && value > 0) counts["Energy"] = PhysicalMgr::maxPhysical;
   }
 
   Json ToJson() const {
-    return Json::Map{{"stars", popcove::ToJson(stars)}, {"counts", popcove::ToJson(counts)},
-                     {"clothes", Sorted(clothes)},      {"launchers", Sorted(launchers)},
-                     {"heads", Sorted(heads)},          {"relics", popcove::ToJson(relics)},
-                     {"piggyBank", piggyBank},          {"mayDropRelic", mayDropRelic}};
+    return Json::Map{{"stars", popcove::ToJson(stars)},
+                     {"counts", popcove::ToJson(counts)},
+                     {"clothes", Sorted(clothes)},
+                     {"launchers", Sorted(launchers)},
+                     {"heads", Sorted(heads)},
+                     {"relics", popcove::ToJson(relics)},
+                     {"piggyBank", piggyBank},
+                     {"bestLevel", bestLevel},
+                     {"tournamentBubbles", tournamentBubbles},
+                     {"flowerSteps", flowerSteps},
+                     {"wheelSpins", wheelSpins},
+                     {"mayDropRelic", mayDropRelic}};
   }
 
   bool mayDropRelic = false;
