@@ -160,20 +160,20 @@ class WayFinder {
 
   Answer ToLevel() {
     const std::int64_t lookEvery = way_.impatient ? 1 : FramesIn(kStep);
-    const std::int64_t stallAfter = FramesIn(kStallTime);
-    for (std::int64_t frame = 0; frame < FramesIn(kLongestWay); frame += lookEvery) {
+    for (std::int64_t looked = 0; looked < FramesIn(kLongestWay); looked += lookEvery) {
       if (driver_.CurrentStage() != Driver::Stage::Running) return Answer::Failure("the game has ended");
       HideDeveloperPanel();
+      const std::int64_t now = Time::FrameCount();
       if (Json progress = Progress(driver_); progress != lastProgress_) {
         lastProgress_ = std::move(progress);
-        stillSince_ = frame;
-      } else if (frame - stillSince_ >= stallAfter) {
+        stillSince_ = now;
+      } else if (now - stillSince_ >= FramesIn(kStallTime)) {
         return Stalled();
       }
       if (IsInLevel() && IsSettled()) return Answer::With("level", driver_.Field("level"));
-      // Anything that is no known way on waits for the patient player's half second.
-      bool mayFumble = frame - lastDeedAt_ >= FramesIn(kStep);
-      if (IsInLevel() ? StepInLevel(mayFumble) : StepOutside(mayFumble)) lastDeedAt_ = frame;
+      // A press or a back key that is no known way on waits for the patient player's half second.
+      bool mayFumble = !way_.impatient || now - lastDeedAt_ >= FramesIn(kStep);
+      if (IsInLevel() ? StepInLevel() : StepOutside(mayFumble)) lastDeedAt_ = now;
       // A drag has run its own frames, and the map is looked at again at once.
       if (!std::exchange(dragged_, false)) driver_.RunFrames(lookEvery);
     }
@@ -195,7 +195,7 @@ class WayFinder {
   // A level's tutorial points at the one thing to press, or explains itself in a popup. A popup's one button may be no
   // guide's: out of moves and gold, the offer of moves shows only Buy until its close button comes back, and Buy opens
   // the shop again. So a popup is closed if it can be, and its one button pressed only after a wait.
-  bool StepInLevel(bool mayFumble) {
+  bool StepInLevel() {
     std::vector<ReachableControl> controls = ReachableControls();
     const ReachableControl* control = nullptr;
     if (GUIManager::OpenPopups().empty()) {
@@ -210,7 +210,7 @@ class WayFinder {
       control = &controls[0];
       popupSince_.reset();
     }
-    if (!control || (!mayFumble && !way_.impatient)) return false;
+    if (!control) return false;
     Press(*control);
     return true;
   }
@@ -226,7 +226,6 @@ class WayFinder {
     if (!control && !popups && Scenes::ActiveName() == "main") {
       control = WayToLevel(controls);
       if (control && control->path.ends_with("/ButtonHome") && Object::Find("MainSceneMapLayer(Clone)")) {
-        if (!mayFumble) return false;
         DragTowardsCurrentLevel(driver_, controls);
         lastDeed_ = "drag the map";
         dragged_ = true;
@@ -235,11 +234,11 @@ class WayFinder {
     }
     // A guide's own words and hands.
     if (!control && !popups) control = WayPastPopups(controls);
-    if (control && (mayFumble || way_.impatient)) {
+    if (control) {
       Press(*control);
       return true;
     }
-    if (control || !mayFumble) return false;
+    if (!mayFumble) return false;
     if (!controls.empty() && driver_.Chance().Range(0, 2) == 0) {
       // A choice that no back key gets out of, such as a box to open or a hole to dig in.
       Press(controls[driver_.Chance().Range(0, static_cast<int>(controls.size()))]);
