@@ -142,7 +142,7 @@ TEST_F(Commands, SayWhatIsWrong) {
       {"screenshot /no/such/folder/shot.png", "no screenshot"},
       {"bot 1.5", "usage: bot [SKILL]"},
       {"journey 60", "usage: journey LAST SKILL"},
-      {"way-out -1", "usage: way-out N"},
+      {"way-out -1", "usage: way-out N..."},
   };
   for (auto [line, error] : cases) {
     playtest::Answer answer = driver.Run(line);

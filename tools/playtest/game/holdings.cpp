@@ -95,7 +95,7 @@ struct Holdings {
     held.bestLevel = DB::Other_->MaxLevel();
     Json activities = Activities();
     held.tournamentBubbles = static_cast<int>(activities["bubbleCollect"]["score"].AsInt());
-    held.flowerSteps = static_cast<int>(activities["flower"]["Progress_"].AsInt());
+    held.flowerSteps = static_cast<int>(activities["flower"]["Progress"].AsInt());
     held.wheelSpins = WheelSpins();
     return held;
   }

@@ -138,9 +138,9 @@ void DragTowardsCurrentLevel(Driver& driver, const std::vector<ReachableControl>
 }
 
 // What shows that the game has moved on: a timer's text may tick while nothing else can happen, so texts do not count.
-Json Progress(Driver& driver) {
+Json Progress(Driver& driver, const std::vector<ReachableControl>& controls) {
   Json::List paths;
-  for (const ReachableControl& control : ReachableControls()) paths.push_back(control.path);
+  for (const ReachableControl& control : controls) paths.push_back(control.path);
   return Json::List{Scenes::ActiveName(),           driver.Field("popups"), std::move(paths),
                     driver.Field("level"),          driver.Field("status"), DB::Other_ ? DB::Other_->MaxLevel() : 0,
                     driver.Field("Other.openLevel")};
@@ -164,7 +164,9 @@ class WayFinder {
       if (driver_.CurrentStage() != Driver::Stage::Running) return Answer::Failure("the game has ended");
       HideDeveloperPanel();
       const std::int64_t now = Time::FrameCount();
-      if (Json progress = Progress(driver_); progress != lastProgress_) {
+      // Finding what a finger can reach is most of the cost of a look, so each look finds it once.
+      const std::vector<ReachableControl> controls = ReachableControls();
+      if (Json progress = Progress(driver_, controls); progress != lastProgress_) {
         lastProgress_ = std::move(progress);
         stillSince_ = now;
       } else if (now - stillSince_ >= FramesIn(kStallTime)) {
@@ -173,7 +175,7 @@ class WayFinder {
       if (IsInLevel() && IsSettled()) return Answer::With("level", driver_.Field("level"));
       // A press or a back key that is no known way on waits for the patient player's half second.
       bool mayFumble = !way_.impatient || now - lastDeedAt_ >= FramesIn(kStep);
-      if (IsInLevel() ? StepInLevel() : StepOutside(mayFumble)) lastDeedAt_ = now;
+      if (IsInLevel() ? StepInLevel(controls) : StepOutside(controls, mayFumble)) lastDeedAt_ = now;
       // A drag has run its own frames, and the map is looked at again at once.
       if (!std::exchange(dragged_, false)) driver_.RunFrames(lookEvery);
     }
@@ -195,8 +197,7 @@ class WayFinder {
   // A level's tutorial points at the one thing to press, or explains itself in a popup. A popup's one button may be no
   // guide's: out of moves and gold, the offer of moves shows only Buy until its close button comes back, and Buy opens
   // the shop again. So a popup is closed if it can be, and its one button pressed only after a wait.
-  bool StepInLevel() {
-    std::vector<ReachableControl> controls = ReachableControls();
+  bool StepInLevel(const std::vector<ReachableControl>& controls) {
     const ReachableControl* control = nullptr;
     if (GUIManager::OpenPopups().empty()) {
       popupSince_.reset();
@@ -215,12 +216,11 @@ class WayFinder {
     return true;
   }
 
-  bool StepOutside(bool mayFumble) {
+  bool StepOutside(const std::vector<ReachableControl>& controls, bool mayFumble) {
     if (LivesRunOut()) {
       driver_.Services().StayAway(TimeSpan::Seconds(kWaitForLives));
       lastDeed_ = "waited for lives";
     }
-    std::vector<ReachableControl> controls = ReachableControls();
     bool popups = !GUIManager::OpenPopups().empty();
     const ReachableControl* control = popups ? WayPastPopups(controls) : nullptr;
     if (!control && !popups && Scenes::ActiveName() == "main") {
