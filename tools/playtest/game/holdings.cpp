@@ -71,6 +71,7 @@ struct Holdings {
   int tournamentBubbles = 0;
   int flowerSteps = 0;
   int wheelSpins = 0;
+  int bonusDays = 0;  // taken in this round of the daily bonus: one not counted is offered again
 
   static Holdings Now() {
     Holdings held;
@@ -97,6 +98,7 @@ struct Holdings {
     held.tournamentBubbles = static_cast<int>(activities["bubbleCollect"]["score"].AsInt());
     held.flowerSteps = static_cast<int>(activities["flower"]["Progress"].AsInt());
     held.wheelSpins = WheelSpins();
+    held.bonusDays = DB::Other_->SignInDay();
     return held;
   }
 
@@ -143,6 +145,7 @@ struct Holdings {
                      {"tournamentBubbles", tournamentBubbles},
                      {"flowerSteps", flowerSteps},
                      {"wheelSpins", wheelSpins},
+                     {"bonusDays", bonusDays},
                      {"mayDropRelic", mayDropRelic}};
   }
 
