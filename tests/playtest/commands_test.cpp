@@ -7,6 +7,7 @@
 #include "engine/draw/camera.h"
 #include "engine/draw/canvas.h"
 #include "engine/scene/scenes.h"
+#include "playtest/temporary_folder.h"
 #include "support/play_test.h"
 
 namespace popcove {
@@ -65,6 +66,15 @@ void BuildPanelKiosk(Object& scene) {
       ->onClick.Add({&kiosk, &PanelKiosk::Press});
 }
 const SceneEntry kPanelKiosk("panelkiosk", 101, BuildPanelKiosk);
+
+// A screen that nothing leads on from: its one button does nothing, and the back key is ignored.
+void BuildDeadEnd(Object& scene) {
+  scene.AddChild("Camera").Add<Camera>();
+  Object& canvas = scene.AddChild("Canvas");
+  canvas.Add<Canvas>();
+  kit::Button(canvas, "Nothing", {}, kit::kGrey, "Nothing");
+}
+const SceneEntry kDeadEnd("deadend", 102, BuildDeadEnd);
 
 int mostPlays = 1000;
 const playtest::InvariantEntry kFewPlays("few plays", [](playtest::Driver&) -> std::optional<std::string> {
@@ -130,11 +140,27 @@ TEST_F(Commands, SayWhatIsWrong) {
       {"while scene \"kiosk\"", "still"},
       {"expect-error anything", "no error"},
       {"screenshot /no/such/folder/shot.png", "no screenshot"},
+      {"bot 1.5", "usage: bot [SKILL]"},
+      {"journey 60", "usage: journey LAST SKILL"},
+      {"way-out -1", "usage: way-out N..."},
   };
   for (auto [line, error] : cases) {
     playtest::Answer answer = driver.Run(line);
     EXPECT_EQ(answer.Ok(), !error) << line;
     EXPECT_THAT(answer.error.value_or(""), HasSubstr(error ? error : "")) << line;
+  }
+}
+
+TEST_F(Commands, AWayOnThatNoButtonMovesStallsWithAPicture) {
+  playtest::TemporaryFolder folder;
+  Play("launch deadend");
+  for (std::string way : {"", "impatient "}) {
+    const std::string picture = folder.Path() + "/stall.png";
+    const double start = Time::Now();
+    playtest::Answer answer = driver.Run("reach-level " + way + picture);
+    EXPECT_THAT(answer.error.value_or(""), HasSubstr("stalled: for 30 s no reachable button moved the game on")) << way;
+    EXPECT_NEAR(Time::Now() - start, 30, 0.6) << way;
+    EXPECT_TRUE(std::filesystem::remove(picture)) << way;
   }
 }
 

@@ -1,4 +1,5 @@
 // Looking at the game: the state, its fields that any scene has, and screenshots.
+#include "engine/app/time.h"
 #include "engine/base/record.h"
 #include "engine/draw/hit_test.h"
 #include "engine/draw/label.h"
@@ -64,6 +65,9 @@ const FieldEntry kErrors("errors", Errors);
 const FieldEntry kSounds("sounds", Sounds, OnRequest);
 const FieldEntry kRunning("running", Running, OnRequest);
 const FieldEntry kClock("clock", WallClock, OnRequest);
+// For counting the frames of a sequence, to kill it at each of them.
+const FieldEntry kFrame(
+    "frame", [](Driver&) -> std::optional<Json> { return Json(Time::FrameCount()); }, OnRequest);
 
 }  // namespace
 }  // namespace popcove::playtest

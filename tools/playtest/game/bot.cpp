@@ -1,4 +1,5 @@
-// The `bot` command: plays the running level to its end with the pointer alone.
+// The `bot` command: plays the running level to its end with the pointer alone, as well as it can or, given a skill
+// below 1, with that share of its shots aimed and the rest fired anywhere, so that it wins with fewer stars and loses.
 #include "core/scenes/global.h"
 #include "engine/app/time.h"
 #include "engine/draw/camera.h"
@@ -25,7 +26,7 @@ bool HasPopup(Driver& driver, std::string_view name = {}) {
 
 class Bot final : public Entity {
  public:
-  explicit Bot(Driver& driver) : driver_(driver) {
+  Bot(Driver& driver, double skill) : driver_(driver), skill_(skill) {
     Ball::OnThrew.Add({this, [this] { ++shots_; }});
     LevelData::LimitAmountChange.Add(
         {this, [this](int moves) { grants_ += std::max(0, moves - std::exchange(lastMoves_, moves)); }});
@@ -78,7 +79,10 @@ class Bot final : public Entity {
 
   void Shoot() {
     HideDeveloperPanel();
-    ShotChoice choice = ChooseShot(driver_.Chance(), Object::Find("SwapButton") != nullptr);
+    // The perfect player draws no lots for its care, so that its games stay as they were.
+    bool careless = skill_ < 1 && driver_.Chance().Between(0, 1) >= skill_;
+    ShotChoice choice =
+        careless ? CarelessShot(driver_.Chance()) : ChooseShot(driver_.Chance(), Object::Find("SwapButton") != nullptr);
     if (choice.swapFirst) {
       driver_.Tap(Camera::WorldToScreen(board_->boxSecond->Position()));
       if (!driver_.RunUntil(IsSettled, kLongestPause)) return;
@@ -94,6 +98,7 @@ class Bot final : public Entity {
   }
 
   Driver& driver_;
+  double skill_;
   Ref<mainscript> board_ = mainscript::Instance;
   int firstMoves_ = LevelData::LimitAmount();
   int lastMoves_ = firstMoves_;
@@ -102,10 +107,14 @@ class Bot final : public Entity {
   int grants_ = 0;
 };
 
-const CommandEntry kBot("bot", [](Driver& driver, Arguments) {
+Answer PlayLevel(Driver& driver, Arguments arguments) {
+  double skill = arguments.AtEnd() ? 1 : arguments.Number().value_or(-1);
+  if (skill < 0 || skill > 1 || !arguments.AtEnd()) return Answer::BadArguments();
   if (!driver.RunUntil(IsInLevel, kLongestPause)) return Answer::Failure("no level is running");
-  return Bot(driver).Play();
-});
+  return Bot(driver, skill).Play();
+}
+
+const CommandEntry kBot("bot [SKILL]", PlayLevel);
 
 }  // namespace
 }  // namespace popcove::playtest

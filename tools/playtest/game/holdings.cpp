@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <fstream>
 
+#include "core/scenes/configurer.h"
+#include "core/scenes/global.h"
 #include "core/util/saturate.h"
 #include "data/config/reward_boxes.h"
 #include "data/records/db.h"
@@ -16,6 +18,8 @@
 #include "engine/save/prefs.h"
 #include "homeland/relics/ancient.h"
 #include "meta/activities/activity_store.h"
+#include "meta/lives/physical_mgr.h"
+#include "meta/wheel/turntable_mng.h"
 #include "playtest/driver.h"
 
 namespace popcove::playtest {
@@ -34,6 +38,14 @@ struct Debt {
   JSON_FIELDS(items, scale)
 };
 
+// The spins left as the wheel counts them, with the day's refill that the first look at them brings.
+int WheelSpins() {
+  std::optional<DateTime> last = DateTime::Parse(DB::Other_->TurntableTime());
+  if (!Global::pTurntable || (last && last->DaysAgo() < 1)) return DB::Other_->TurntableNum();
+  const Configurer& table = Global::pTurntable->Get();
+  return table.nTurntableAdNum + table.nTurntableFreeNum;
+}
+
 Json Sorted(std::vector<int> ids) {
   std::ranges::sort(ids);
   ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
@@ -49,6 +61,8 @@ struct Holdings {
   int bestLevel = 0;
   int tournament = 0;  // the score, or -1 once qualified, when the score starts again
   int flower = 0;      // steps grown
+  int wheelSpins = 0;
+  int bonusDays = 0;  // taken in this round of the daily bonus: one not counted is offered again
 
   static Holdings Now() {
     Holdings held;
@@ -74,6 +88,8 @@ struct Holdings {
     const ActivityData& activities = DBActivity::ins();
     held.tournament = activities.bubbleCollect.isFinishOpenTarget ? -1 : activities.bubbleCollect.score;
     held.flower = activities.flower.Progress();
+    held.wheelSpins = WheelSpins();
+    held.bonusDays = DB::Other_->SignInDay();
     return held;
   }
 
@@ -95,6 +111,8 @@ struct Holdings {
     if (kind == MyItemType::Launcher) launchers.push_back(value);
     if (kind == MyItemType::Cloth) clothes.push_back(value);
     if (int* count = counts.Find(NameOf(kind))) *count = SaturatedSum(*count, SaturatedProduct(value, scale));
+    // A grant of unlimited lives fills the lives too, whenever it is paid.
+    if (kind == MyItemType::EnergyInfinite && value > 0) counts["Energy"] = PhysicalMgr::maxPhysical;
   }
 
   Json ToJson() const {
@@ -102,7 +120,8 @@ struct Holdings {
                      {"clothes", Sorted(clothes)},      {"launchers", Sorted(launchers)},
                      {"heads", Sorted(heads)},          {"relics", popcove::ToJson(relics)},
                      {"piggyBank", piggyBank},          {"bestLevel", bestLevel},
-                     {"tournament", tournament},        {"flower", flower}};
+                     {"tournament", tournament},        {"flower", flower},
+                     {"wheelSpins", wheelSpins},        {"bonusDays", bonusDays}};
   }
 };
 

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "data/records/db.h"
+#include "engine/app/time.h"
 #include "engine/draw/camera.h"
 #include "engine/ports/resource_files.h"
 #include "engine/save/prefs.h"
@@ -136,69 +137,217 @@ void DragTowardsCurrentLevel(Driver& driver, const std::vector<ReachableControl>
   driver.Release();
 }
 
-Answer ReachLevel(Driver& driver, Arguments arguments) {
-  if (!arguments.AtEnd()) return Answer::BadArguments();
-  std::string lastDeed = "nothing";
-  double waitedOnPopup = 0;
-  for (double spent = 0; spent < kLongestWay; spent += kStep) {
-    if (driver.CurrentStage() != Driver::Stage::Running) return Answer::Failure("the game has ended");
-    HideDeveloperPanel();
-    std::vector<ReachableControl> controls = ReachableControls();
-    if (IsInLevel()) {
-      if (IsSettled()) return Answer::With("level", driver.Field("level"));
-      // A level's tutorial points at the one thing to press, or explains itself in a popup. A popup's one button may
-      // be no guide's: out of moves and gold, the offer of moves shows only Buy until its close button comes back, and
-      // Buy opens the shop again. So a popup is closed if it can be, and its one button pressed only after a wait.
-      const ReachableControl* control = nullptr;
-      if (GUIManager::OpenPopups().empty()) {
-        waitedOnPopup = 0;
-      } else {
-        control = WayPastPopups(controls);
-        waitedOnPopup = control ? 0 : waitedOnPopup + kStep;
+// What shows that the game has moved on: a timer's text may tick while nothing else can happen, so texts do not count.
+Json Progress(Driver& driver, const std::vector<ReachableControl>& controls) {
+  Json::List paths;
+  for (const ReachableControl& control : controls) paths.push_back(control.path);
+  return Json::List{Scenes::ActiveName(),           driver.Field("popups"), std::move(paths),
+                    driver.Field("level"),          driver.Field("status"), DB::Other_ ? DB::Other_->MaxLevel() : 0,
+                    driver.Field("Other.openLevel")};
+}
+
+// How a player gets on. A patient one looks every half second and lets a popup settle before pressing its only
+// button; an impatient one presses whatever is known to lead on in the frame in which it can be reached, while a line
+// is still typing or a panel springing in. A player who meets no way on for a while gives up, with a picture of where.
+struct Way {
+  bool impatient = false;
+  std::string stallPicture;
+};
+
+class WayFinder {
+ public:
+  WayFinder(Driver& driver, Way way) : driver_(driver), way_(std::move(way)) {}
+
+  Answer ToLevel() {
+    const std::int64_t lookEvery = way_.impatient ? 1 : FramesIn(kStep);
+    for (std::int64_t looked = 0; looked < FramesIn(kLongestWay); looked += lookEvery) {
+      if (driver_.CurrentStage() != Driver::Stage::Running) return Answer::Failure("the game has ended");
+      HideDeveloperPanel();
+      const std::int64_t now = Time::FrameCount();
+      // Finding what a finger can reach is most of the cost of a look, so each look finds it once.
+      const std::vector<ReachableControl> controls = ReachableControls();
+      if (Json progress = Progress(driver_, controls); progress != lastProgress_) {
+        lastProgress_ = std::move(progress);
+        stillSince_ = now;
+      } else if (now - stillSince_ >= FramesIn(kStallTime)) {
+        return Stalled();
       }
-      if (!control && controls.size() == 1 && (waitedOnPopup == 0 || waitedOnPopup > kPopupPatience)) {
-        control = &controls[0];
-        waitedOnPopup = 0;
-      }
-      if (control) {
-        driver.Tap(control->screenPoint);
-        lastDeed = "tap " + control->path;
-      }
-      driver.RunSeconds(kStep);
-      continue;
+      if (IsInLevel() && IsSettled()) return Answer::With("level", driver_.Field("level"));
+      // A press or a back key that is no known way on waits for the patient player's half second.
+      bool mayFumble = !way_.impatient || now - lastDeedAt_ >= FramesIn(kStep);
+      if (IsInLevel() ? StepInLevel(controls) : StepOutside(controls, mayFumble)) lastDeedAt_ = now;
+      // A drag has run its own frames, and the map is looked at again at once.
+      if (!std::exchange(dragged_, false)) driver_.RunFrames(lookEvery);
     }
+    return Answer::Failure("no level reached in {} s: in {} with popups {}, after {}; buttons {}", kLongestWay,
+                           Scenes::ActiveName(), driver_.Field("popups").Dump(), lastDeed_,
+                           driver_.Field("buttons").Dump());
+  }
+
+ private:
+  static constexpr double kStallTime = 30;  // seconds
+
+  static std::int64_t FramesIn(double seconds) { return std::llround(seconds * Time::kFramesPerSecond); }
+
+  void Press(const ReachableControl& control) {
+    driver_.Tap(control.screenPoint);
+    lastDeed_ = "tap " + control.path;
+  }
+
+  // A level's tutorial points at the one thing to press, or explains itself in a popup. A popup's one button may be no
+  // guide's: out of moves and gold, the offer of moves shows only Buy until its close button comes back, and Buy opens
+  // the shop again. So a popup is closed if it can be, and its one button pressed only after a wait.
+  bool StepInLevel(const std::vector<ReachableControl>& controls) {
+    const ReachableControl* control = nullptr;
+    if (GUIManager::OpenPopups().empty()) {
+      popupSince_.reset();
+    } else {
+      control = WayPastPopups(controls);
+      if (control) popupSince_.reset();
+      if (!control && !popupSince_) popupSince_ = Time::Now();
+    }
+    bool patienceOver = !popupSince_ || way_.impatient || Time::Now() - *popupSince_ > kPopupPatience;
+    if (!control && controls.size() == 1 && patienceOver) {
+      control = &controls[0];
+      popupSince_.reset();
+    }
+    if (!control) return false;
+    Press(*control);
+    return true;
+  }
+
+  bool StepOutside(const std::vector<ReachableControl>& controls, bool mayFumble) {
     if (LivesRunOut()) {
-      driver.Services().StayAway(TimeSpan::Seconds(kWaitForLives));
-      lastDeed = "waited for lives";
+      driver_.Services().StayAway(TimeSpan::Seconds(kWaitForLives));
+      lastDeed_ = "waited for lives";
     }
     bool popups = !GUIManager::OpenPopups().empty();
     const ReachableControl* control = popups ? WayPastPopups(controls) : nullptr;
     if (!control && !popups && Scenes::ActiveName() == "main") {
       control = WayToLevel(controls);
       if (control && control->path.ends_with("/ButtonHome") && Object::Find("MainSceneMapLayer(Clone)")) {
-        DragTowardsCurrentLevel(driver, controls);
-        lastDeed = "drag the map";
-        continue;
+        DragTowardsCurrentLevel(driver_, controls);
+        lastDeed_ = "drag the map";
+        dragged_ = true;
+        return true;
       }
     }
     // A guide's own words and hands.
     if (!control && !popups) control = WayPastPopups(controls);
     if (control) {
-      driver.Tap(control->screenPoint);
-      lastDeed = "tap " + control->path;
-    } else if (!controls.empty() && driver.Chance().Range(0, 2) == 0) {
-      // A choice that no back key gets out of, such as a box to open or a hole to dig in.
-      const ReachableControl& any = controls[driver.Chance().Range(0, static_cast<int>(controls.size()))];
-      driver.Tap(any.screenPoint);
-      lastDeed = "tap " + any.path;
-    } else {
-      driver.Back();
-      lastDeed = "back";
+      Press(*control);
+      return true;
     }
-    driver.RunSeconds(kStep);
+    if (!mayFumble) return false;
+    if (!controls.empty() && driver_.Chance().Range(0, 2) == 0) {
+      // A choice that no back key gets out of, such as a box to open or a hole to dig in.
+      Press(controls[driver_.Chance().Range(0, static_cast<int>(controls.size()))]);
+    } else {
+      driver_.Back();
+      lastDeed_ = "back";
+    }
+    return true;
   }
-  return Answer::Failure("no level reached in {} s: in {} with popups {}, after {}; buttons {}", kLongestWay,
-                         Scenes::ActiveName(), driver.Field("popups").Dump(), lastDeed, driver.Field("buttons").Dump());
+
+  Answer Stalled() {
+    std::string picture;
+    if (!way_.stallPicture.empty()) {
+      Answer shot = driver_.Run("screenshot " + way_.stallPicture);
+      picture = shot.Ok() ? ", pictured in " + way_.stallPicture : ", and " + shot.error.value_or("no picture");
+    }
+    return Answer::Failure(
+        "stalled: for {} s no reachable button moved the game on, in {} with popups {}, after {}{}; "
+        "buttons {}",
+        kStallTime, Scenes::ActiveName(), driver_.Field("popups").Dump(), lastDeed_, picture,
+        driver_.Field("buttons").Dump());
+  }
+
+  Driver& driver_;
+  Way way_;
+  Json lastProgress_;
+  std::int64_t stillSince_ = 0;
+  std::int64_t lastDeedAt_ = std::numeric_limits<std::int64_t>::min() / 2;
+  std::optional<double> popupSince_;
+  bool dragged_ = false;
+  std::string lastDeed_ = "nothing";
+};
+
+Answer ReachLevel(Driver& driver, Arguments arguments) {
+  Way way;
+  if (Arguments(arguments).Word() == "impatient") {
+    arguments.Word();
+    way.impatient = true;
+  }
+  way.stallPicture = arguments.RestAsText();
+  return WayFinder(driver, way).ToLevel();
+}
+
+// A player's game by taps alone, from wherever it is to the win of level LAST: each level reached by `reach-level` and
+// played by `bot` at the skill, a lost one tried again. After a win the way must lead to the next level, after a loss
+// back to the same one. Levels that this player cannot win are no fault of the game: after so many losses in a row the
+// journey ends there, and says so.
+Answer Journey(Driver& driver, Arguments arguments) {
+  constexpr int kMostTries = 15;
+  std::optional<double> last = arguments.Number();
+  std::optional<double> skill = arguments.Number();
+  if (!last || *last < 1 || *last > 1e5 || !skill || *skill < 0 || *skill > 1) return Answer::BadArguments();
+  const std::string reach = fmt::format("reach-level {}", arguments.RestAsText());
+  const std::string play = fmt::format("bot {}", *skill);
+  const int end = std::min(static_cast<int>(*last), MapLength());
+  std::array<int, 4> winsByStars{};
+  Json::List starsOfWins;
+  int losses = 0;
+  int tries = 0;
+  int won = 0;
+  std::optional<std::int64_t> expected;
+  auto tally = [&] {
+    return Json::Map{{"won", won},
+                     {"losses", losses},
+                     {"oneStar", winsByStars[1]},
+                     {"twoStars", winsByStars[2]},
+                     {"threeStars", winsByStars[3]},
+                     {"stars", starsOfWins}};
+  };
+  auto failure = [&](const std::string& what) {
+    return Answer::Failure("{} (won up to level {}, {} losses, stars {}/{}/{})", what, won, losses, winsByStars[1],
+                           winsByStars[2], winsByStars[3]);
+  };
+  while (won < end) {
+    Answer reached = driver.Run(reach);
+    if (!reached.Ok()) return failure(fmt::format("reach-level after level {}: {}", won, *reached.error));
+    std::int64_t level = reached.values.Get("level").AsInt();
+    if (expected && level != *expected) {
+      return failure(fmt::format("the way led to level {} where level {} was due", level, *expected));
+    }
+    Answer played = driver.Run(play);
+    if (!played.Ok()) return failure(fmt::format("bot on level {}: {}", level, *played.error));
+    if (played.values.Get("won").AsBool()) {
+      int stars = static_cast<int>(std::clamp<std::int64_t>(driver.Field("stars").AsInt(), 0, 3));
+      ++winsByStars[stars];
+      starsOfWins.push_back(stars);
+      won = std::max(won, static_cast<int>(level));
+      expected = level + 1;
+      tries = 0;
+    } else {
+      ++losses;
+      expected = level;
+      if (++tries >= kMostTries) {
+        Json::Map answer = tally();
+        answer["gaveUpAt"] = level;
+        return {answer};
+      }
+    }
+  }
+  // The way on from the last level is checked too, unless the map ends there.
+  if (won < MapLength()) {
+    Answer reached = driver.Run(reach);
+    if (!reached.Ok()) return failure(fmt::format("reach-level after level {}: {}", won, *reached.error));
+    if (reached.values.Get("level").AsInt() != won + 1) {
+      return failure(
+          fmt::format("the way led to level {} where level {} was due", reached.values.Get("level").Dump(), won + 1));
+    }
+  }
+  return {tally()};
 }
 
 // Real play in seeded rounds, as a player spends an afternoon: levels reached by taps and played to their end, a look
@@ -233,7 +382,8 @@ Answer Tour(Driver& driver, Arguments arguments) {
 
 const CommandEntry kTour("tour ROUNDS", Tour);
 const CommandEntry kStage("stage new|guided|relics|midmap|finished", Stage, CommandEntry::Needs::Nothing);
-const CommandEntry kReachLevel("reach-level", ReachLevel);
+const CommandEntry kJourney("journey LAST SKILL [impatient] [PICTURE]", Journey);
+const CommandEntry kReachLevel("reach-level [impatient] [PICTURE]", ReachLevel);
 
 }  // namespace
 }  // namespace popcove::playtest

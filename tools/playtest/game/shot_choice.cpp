@@ -204,6 +204,11 @@ std::optional<Vec2> AimAtCell(int row, int col) {
   return std::nullopt;
 }
 
+ShotChoice CarelessShot(Rng& chance) {
+  return {
+      AimPoint(mainscript::Instance->boxCatapult->Position(), chance.Between(kFlattestAngle, 180 - kFlattestAngle))};
+}
+
 ShotChoice ChooseShot(Rng& chance, bool maySwap) {
   const mainscript& game = *mainscript::Instance;
   Vec2 launcher = game.boxCatapult->Position();
