@@ -7,6 +7,7 @@
 #include "gameplay/grid/grid_builder.h"
 #include "gameplay/grid/square.h"
 #include "gameplay/level/level_data.h"
+#include "gameplay/modes/climb.h"
 #include "support/play_test.h"
 
 namespace popcove {
@@ -30,11 +31,14 @@ struct ClimbTest : PlayTest {
                              }});
   }
 
-  // As the last shot does when what it pops goes only once its turn has ended.
-  void OpenAndRunOut(std::initializer_list<std::pair<int, int>> cells) {
+  // As a shot does when what it pops goes only once its turn has ended.
+  static void Open(std::initializer_list<std::pair<int, int>> cells) {
     for (auto [row, col] : cells) creatorBall::Instance->GetSquare(row, col).Busy()->Self().Destroy();
-    LevelData::LimitAmount(0);
     mainscript::Instance->EndTurn();
+  }
+  static void OpenAndRunOut(std::initializer_list<std::pair<int, int>> cells) {
+    LevelData::LimitAmount(0);
+    Open(cells);
   }
 
   std::vector<std::pair<GameState, int>> statuses;
@@ -52,6 +56,17 @@ TEST_F(ClimbTest, MovesRunOutOnlyOnceTheClimberHasWalkedAsFarAsItCan) {
   Play("until popups [\"PreFailedPanel\"]\nexpect goal [0, 2]");
   EXPECT_THAT(statuses, Contains(Pair(GameState::OutOfMoves, 2)));
   EXPECT_THAT(statuses, Not(Contains(Pair(GameState::OutOfMoves, 4))));
+}
+
+// A popup that closes, or the rocket that reaches the launcher, gives aiming back while the butterfly is on its way.
+TEST_F(ClimbTest, NoShotGoesWhileTheClimberWalks) {
+  Open({{3, 4}, {3, 5}, {2, 5}});
+  const ClimbBall& climber = *static_cast<creatorClimbBall&>(*creatorBall::Instance).climbBall;
+  ASSERT_TRUE(driver.RunUntil([&] { return climber.isClimbing; }));
+  mainscript::StopControl = false;
+  Play("shoot 0 3");
+  EXPECT_FALSE(mainscript::Instance->newBall) << "a shot left while the grid was following the climber";
+  Play("until settled true\nexpect goal [0, 2]\nexpect moves 9");
 }
 
 }  // namespace
