@@ -246,6 +246,27 @@ TEST_F(RecordsTest, OlderSavesAreTakenOver) {
   EXPECT_TRUE(DB::Other_->Won());
 }
 
+// A win always leaves the next level open, also when the open level is an older one being replayed.
+TEST_F(RecordsTest, ALostHighestLevelIsTheOneAfterTheHighestWon) {
+  Load();
+  struct Case {
+    const char* levels;
+    int open;
+    int best;
+  };
+  for (auto [levels, open, best] : {Case{R"({"l1":{"starCount":2},"l3":{"starCount":1}})", 3, 4},
+                                    Case{R"({"l1":{"starCount":2},"l2":{"isGetRewards":1}})", 1, 2}, Case{"{}", 7, 1},
+                                    Case{R"({"l299":{"starCount":3},"l300":{"starCount":3}})", 12, 300},
+                                    Case{R"({"l99999":{"starCount":3}})", 2, 300}}) {
+    Prefs::SetString("Level.levelInfoData", levels);
+    Prefs::SetInt("Other.openLevel", open);
+    Prefs::SetString("Other.maxLevel", "seven");
+    DataManager::I().InitLocalDataAll();
+    DataManager::I().LoadData();
+    EXPECT_EQ(DB::Other_->MaxLevel(), best) << levels << " open " << open;
+  }
+}
+
 // A level's entry that cannot be read costs that level alone: the next win saves the whole map, which would otherwise
 // lose every other level's stars and rewards, and pay them again.
 TEST_F(RecordsTest, ADamagedLevelEntryCostsOnlyItself) {
