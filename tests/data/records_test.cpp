@@ -274,8 +274,8 @@ TEST_F(RecordsTest, ADamagedLevelEntryCostsOnlyItself) {
                    R"({"l1":{"starCount":3,"isGetRewards":1},"l2":{"starCount":"x"},"l3":7,"l4":{"starCount":2}})");
   Prefs::SetInt("User.items.Star", 5);
   User& user = Load();
-  EXPECT_THAT(Log::TakeErrors(), ElementsAre("Level.levelInfoData: l2.starCount: expected a whole number",
-                                             "Level.levelInfoData: l3: expected an object"));
+  EXPECT_THAT(Log::TakeErrors(), ElementsAre("Level.levelInfoData: left out l2.starCount: expected a whole number",
+                                             "Level.levelInfoData: left out l3: expected an object"));
 
   Win(1, 3);
   Win(5, 1);
@@ -301,7 +301,7 @@ TEST_F(RecordsTest, ANullInsideAValueKeepsWhatWasThere) {
 TEST_F(RecordsTest, AnOlderSaveIsTakenOverWithoutWhatThisVersionDoesNotKnow) {
   Prefs::SetString("KEY_DBUSER", R"({"items":{"Gold":45,"Diamond":5,"Energy":4},"name":"abc"})");
   User& user = Load();
-  EXPECT_THAT(Log::TakeErrors(), ElementsAre("KEY_DBUSER: items.Diamond: expected a known key"));
+  EXPECT_THAT(Log::TakeErrors(), ElementsAre("KEY_DBUSER: left out items.Diamond: expected a known key"));
   EXPECT_FALSE(Prefs::HasKey("KEY_DBUSER"));
 
   DataManager::I().InitLocalDataAll();

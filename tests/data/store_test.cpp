@@ -104,7 +104,7 @@ TEST_F(StoreTest, AnEntryThatCannotBeReadIsLeftOutByItself) {
   Prefs::SetString("Garden.seeds", R"([4,"x",null,6])");
   manager.LoadData();
   EXPECT_THAT(garden.Seeds(), ElementsAre(4, 6));
-  EXPECT_THAT(Log::TakeErrors(), ElementsAre("Garden.seeds: [1]: expected a whole number"));
+  EXPECT_THAT(Log::TakeErrors(), ElementsAre("Garden.seeds: left out [1]: expected a whole number"));
 }
 
 TEST_F(StoreTest, DeletingSparesPermanentFields) {

@@ -24,7 +24,7 @@ void JsonFault::Drop() {
   for (const std::string& part : path_) place += part;
   place += place_;
   if (place.starts_with('.')) place.erase(0, 1);
-  dropped_.push_back(fmt::format("{}{}expected {}", place, place.empty() ? "" : ": ", expected_));
+  dropped_.push_back(fmt::format("left out {}: expected {}", place, expected_));
   place_.clear();
   expected_.clear();
 }

@@ -56,8 +56,8 @@ class JsonFault {
   // Where the read is, while salvaging: the places of the entries around it.
   void Enter(std::string place) { path_.push_back(std::move(place)); }
   void Leave() { path_.pop_back(); }
-  // Notes the fault of the entry just read as one left out, such as "l3.starCount: expected a whole number", and
-  // starts afresh for the next.
+  // Notes the fault of the entry just read as one left out, such as "left out l3.starCount: expected a whole number",
+  // and starts afresh for the next.
   void Drop();
   const std::vector<std::string>& Dropped() const { return dropped_; }
 
