@@ -246,6 +246,83 @@ TEST_F(RecordsTest, OlderSavesAreTakenOver) {
   EXPECT_TRUE(DB::Other_->Won());
 }
 
+// A win always leaves the next level open, also when the open level is an older one being replayed.
+TEST_F(RecordsTest, ALostHighestLevelIsTheOneAfterTheHighestWon) {
+  Load();
+  struct Case {
+    const char* levels;
+    int open;
+    int best;
+  };
+  for (auto [levels, open, best] : {Case{R"({"l1":{"starCount":2},"l3":{"starCount":1}})", 3, 4},
+                                    Case{R"({"l1":{"starCount":2},"l2":{"isGetRewards":1}})", 1, 2}, Case{"{}", 7, 1},
+                                    Case{R"({"l299":{"starCount":3},"l300":{"starCount":3}})", 12, 300},
+                                    Case{R"({"l99999":{"starCount":3}})", 2, 300}}) {
+    Prefs::SetString("Level.levelInfoData", levels);
+    Prefs::SetInt("Other.openLevel", open);
+    Prefs::SetString("Other.maxLevel", "seven");
+    DataManager::I().InitLocalDataAll();
+    DataManager::I().LoadData();
+    EXPECT_EQ(DB::Other_->MaxLevel(), best) << levels << " open " << open;
+  }
+}
+
+// A level's entry that cannot be read costs that level alone: the next win saves the whole map, which would otherwise
+// lose every other level's stars and rewards, and pay them again.
+TEST_F(RecordsTest, ADamagedLevelEntryCostsOnlyItself) {
+  Prefs::SetString("Level.levelInfoData",
+                   R"({"l1":{"starCount":3,"isGetRewards":1},"l2":{"starCount":"x"},"l3":7,"l4":{"starCount":2}})");
+  Prefs::SetInt("User.items.Star", 5);
+  User& user = Load();
+  EXPECT_THAT(Log::TakeErrors(), ElementsAre("Level.levelInfoData: left out l2.starCount: expected a whole number",
+                                             "Level.levelInfoData: left out l3: expected an object"));
+
+  Win(1, 3);
+  Win(5, 1);
+  EXPECT_EQ(Prefs::GetString("Level.levelInfoData"),
+            R"({"l1":{"starCount":3,"isGetRewards":1,"isBoxRewards":0,"isShowEmoji":0},)"
+            R"("l4":{"starCount":2,"isGetRewards":0,"isBoxRewards":0,"isShowEmoji":0},)"
+            R"("l5":{"starCount":1,"isGetRewards":0,"isBoxRewards":0,"isShowEmoji":0}})");
+  EXPECT_EQ(user.getItem(Star), 6);
+}
+
+// Null in a map or list is no value: not 0 gold, nor a costume 0.
+TEST_F(RecordsTest, ANullInsideAValueKeepsWhatWasThere) {
+  Prefs::SetString("KEY_DBUSER", R"({"items":{"Gold":null,"Bomb":7},"name":"abc"})");
+  Prefs::SetString("User.bagClothes", "[201,null,203]");
+  User& user = Load();
+  EXPECT_EQ(user.getItem(Gold), 300);
+  EXPECT_EQ(user.getItem(Bomb), 7);
+  EXPECT_THAT(user.BagClothes(), ElementsAre(201, 203));
+  EXPECT_FALSE(Prefs::HasKey("KEY_DBUSER"));
+}
+
+// What this version does not know is left out of the older save, not the rest with it.
+TEST_F(RecordsTest, AnOlderSaveIsTakenOverWithoutWhatThisVersionDoesNotKnow) {
+  Prefs::SetString("KEY_DBUSER", R"({"items":{"Gold":45,"Diamond":5,"Energy":4},"name":"abc"})");
+  User& user = Load();
+  EXPECT_THAT(Log::TakeErrors(), ElementsAre("KEY_DBUSER: left out items.Diamond: expected a known key"));
+  EXPECT_FALSE(Prefs::HasKey("KEY_DBUSER"));
+
+  DataManager::I().InitLocalDataAll();
+  DataManager::I().LoadData();
+  EXPECT_EQ(user.getItem(Gold), 450);
+  EXPECT_EQ(user.getItem(Energy), 4);
+  EXPECT_EQ(user.Name(), "abc");
+  EXPECT_THAT(Log::TakeErrors(), IsEmpty()) << "taken over once";
+}
+
+// An older save of nothing is passed over without a word, and takes nothing away.
+TEST_F(RecordsTest, AnOlderSaveOfNullIsPassedOver) {
+  Prefs::SetString("KEY_DBUSER", "null");
+  Prefs::SetString("LevelMapInfos", "null");
+  Prefs::SetString("Level.levelInfoData", R"({"l1":{"starCount":3}})");
+  Prefs::SetInt("User.items.Gold", 50);
+  EXPECT_EQ(Load().getItem(Gold), 50);
+  EXPECT_EQ(DB::Level_->GetLevelInfo(1)->starCount, 3);
+  EXPECT_THAT(Log::TakeErrors(), IsEmpty());
+}
+
 TEST_F(RecordsTest, AnOlderSaveThatIsPartlyUnreadableChangesNothing) {
   Prefs::SetString("KEY_DBUSER", R"({"items":{"Gold":1},"name":7})");
   Prefs::SetString("LevelMapInfos", "{");

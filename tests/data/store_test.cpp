@@ -90,13 +90,21 @@ TEST_F(StoreTest, AListIsSavedWholeByEveryChangeThatMayBeSaved) {
 
 TEST_F(StoreTest, DamagedValuesLeaveTheInitialOnes) {
   Prefs::SetInt("Garden.open", 2);
-  for (const char* text : {"null", "[4,", R"([4,"x"])", "{}", ""}) {
+  for (const char* text : {"null", "[4,", "{}", ""}) {
     Prefs::SetString("Garden.seeds", text);
     manager.LoadData();
     EXPECT_THAT(garden.Seeds(), ElementsAre(1)) << text;
   }
   EXPECT_EQ(garden.Water(), 3);
   EXPECT_FALSE(garden.Open());
+}
+
+// One damaged entry costs only itself, and says so under the key; a null is no entry at all.
+TEST_F(StoreTest, AnEntryThatCannotBeReadIsLeftOutByItself) {
+  Prefs::SetString("Garden.seeds", R"([4,"x",null,6])");
+  manager.LoadData();
+  EXPECT_THAT(garden.Seeds(), ElementsAre(4, 6));
+  EXPECT_THAT(Log::TakeErrors(), ElementsAre("Garden.seeds: left out [1]: expected a whole number"));
 }
 
 TEST_F(StoreTest, DeletingSparesPermanentFields) {

@@ -246,6 +246,29 @@ TEST_F(SyncTest, LoadingLaysUnacknowledgedChangesOverTheServersCopy) {
   EXPECT_THAT(server.Requests(), ElementsAre("Bearer secret ", EndsWith(":305}"), EndsWith(":310}")));
 }
 
+// A plain address would carry the token in the clear: nothing is sent over it, neither changes nor a load, and the log
+// says why once. Over https, or within this machine, the token goes.
+TEST_F(SyncTest, APlainAddressGetsNoToken) {
+  services.settings.syncAddress = "http://sync.popcove.example/";
+  manager.Logined("secret", "ann");
+  DB::User_->Name("Ann");
+  Prefs::SetInt("Other.maxLevel", 4);
+  bool loaded = false;
+  manager.LoadData({this, [&loaded] { loaded = true; }});
+  RunSeconds(25);
+  EXPECT_TRUE(loaded);
+  EXPECT_EQ(DB::Other_->MaxLevel(), 4);
+  EXPECT_EQ(http.sent, 0);
+  EXPECT_THAT(Log::TakeErrors(),
+              ElementsAre("Sync address http://sync.popcove.example/ is not https: the player's token is not sent over "
+                          "it"));
+  EXPECT_EQ(Prefs::GetString(kQueue), R"([{"code":0,"msg":null,"data":{"name":"Ann"}}])") << "kept for a safe address";
+
+  manager.SetUrl(server.Url());
+  AwaitAnswers(1);
+  EXPECT_THAT(server.Requests(), ElementsAre(R"(Bearer secret {"User.name":"Ann"})"));
+}
+
 TEST_F(SyncTest, AFailedDownloadLoadsWhatIsOnTheDevice) {
   server.Plan({kRefusal, {.status = 503}, {.body = "{"}, {.body = R"({"code":1,"data":[]})"}});
   manager.Logined("secret", "ann");

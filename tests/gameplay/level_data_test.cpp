@@ -51,6 +51,12 @@ TEST_F(LevelDataTest, RejectsWhatItCannotRead) {
       {"MODE 0\n1 99999999999", "line 2: malformed"},
       {"MODE 0\nORDER 1/x", "line 2: malformed"},
       {std::string("MODE 0\n1\0 1", 11), "line 2: malformed"},
+      // A board without a cell, or without a bubble, would be won at once.
+      {"MODE 0\nLIMIT 0/9\n1 1 2 2", "no SIZE line"},
+      {"MODE 0\nSIZE 11/70\n0 0 0\n\n 0", "no bubble"},
+      {"MODE 0\nSIZE 2/70\n0 0 7 7", "no bubble"},
+      {"MODE 0\nSIZE 11/70\n1 1\nLIMIT 0/9\n1 99", "line 5: row 1, column 1: 99 is no kind"},
+      {"MODE 0\nSIZE 11/70\n-4 1", "line 3: row 0, column 0: -4 is no kind"},
   };
   for (const auto& [text, message] : cases) {
     EXPECT_FALSE(Load(text)) << text;
@@ -59,7 +65,7 @@ TEST_F(LevelDataTest, RejectsWhatItCannotRead) {
 }
 
 TEST_F(LevelDataTest, AMissingFileFailsTheLoadAndTakesTheGoalAway) {
-  ASSERT_TRUE(Load("MODE 0"));
+  ASSERT_TRUE(Load("MODE 0\nSIZE 11/70\n1"));
   EXPECT_FALSE(LevelData::LoadDataFromLocal(9999));
   EXPECT_EQ(LevelData::GetTarget(), TargetType::None) << "the board leaves a level without a goal";
   EXPECT_THAT(Log::TakeErrors(), ElementsAre(testing::HasSubstr("Levels/9999: the file is missing")));
@@ -67,7 +73,8 @@ TEST_F(LevelDataTest, AMissingFileFailsTheLoadAndTakesTheGoalAway) {
 
 TEST_F(LevelDataTest, KeepsWildValuesWithinBounds) {
   std::string rows;
-  for (int i = 0; i < 100; ++i) rows += "7 -3 9999 0 0 0 0 0 0 0 0 7 7 7\n";
+  // Beyond the size and the map, nothing is read.
+  for (int i = 0; i < 100; ++i) rows += "7 0 0 0 0 0 0 0 0 0 0 -3 9999 7\n";
   ASSERT_TRUE(Load("MODE 0\nSIZE 11/2000000000\nCOLOR LIMIT 40\n" + rows));
   EXPECT_EQ(LevelData::GetTotalTargetCount(), 70);
   EXPECT_EQ(std::count(LevelData::map.begin(), LevelData::map.end(), 0), 700);

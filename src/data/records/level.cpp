@@ -1,7 +1,10 @@
 #include "data/records/level.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "core/scenes/global.h"
+#include "core/scenes/startup_tables.h"
 #include "data/records/db.h"
 #include "engine/base/text.h"
 #include "homeland/relics/relic_rules.h"
@@ -34,8 +37,9 @@ void ILevel::SetLevelInfoData(const std::string& key, const std::shared_ptr<Leve
   LevelInfoData.SavePart(key, ToJson(*info));
 }
 
-// A highest unlocked level that a damaged save has lost is taken again from the levels won and the open level, which is
-// at most one past them, rather than locking the map from level 2 on. Other, which holds both, is read before this.
+// A highest unlocked level that a damaged save has lost is taken again from the levels won, rather than locking the map
+// from level 2 on. A win always opens the next level, so it is the one after the highest won, whatever level is open
+// now: a player who replays an older level has it open. The last level opens nothing after it. Other is read first.
 void Level::ReadLocalData() {
   if (!DB::Other_ || !DB::Other_->maxLevelLost) return;
   int won = 0;
@@ -43,7 +47,10 @@ void Level::ReadLocalData() {
     std::optional<int> level = key.starts_with('l') ? ParseInt(std::string_view(key).substr(1)) : std::nullopt;
     if (level && info->starCount != LevelInfo::kNoResult) won = std::max(won, *level);
   }
-  const int best = std::max(won, std::min(DB::Other_->OpenLevel(), won + 1));
+  int best = won < std::numeric_limits<int>::max() ? won + 1 : won;
+  if (!Global::lsLevelCfgDatas.empty()) {
+    best = std::min(best, std::ranges::max(Global::lsLevelCfgDatas, {}, &LevelCfgData::level).level);
+  }
   if (best > DB::Other_->MaxLevel()) DB::Other_->MaxLevel(best);
 }
 

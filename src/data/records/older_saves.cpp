@@ -21,17 +21,24 @@ struct OlderUserData {
   JSON_FIELDS(items, physicalTime, energyInfiniteTime, name)
 };
 
-// All of it is read before anything is written: a text that cannot be read stays where it is and changes nothing.
+// All of it is read before anything is written: a text that cannot be read stays where it is and changes nothing, to
+// be tried again at the next start. One that is just null holds nothing to take over, and is passed over. An entry of
+// a list or map that cannot be read, such as a kind of item that this version does not know, is left out by itself and
+// said in the log: it would otherwise keep all the rest from ever arriving.
 template <class T>
 std::optional<T> TakeOlderSave(const char* key) {
   if (!Prefs::HasKey(key)) return std::nullopt;
   std::string error;
-  std::optional<T> save = ParseJson<T>(Prefs::GetString(key), &error);
-  if (save) {
-    Prefs::DeleteKey(key);
-  } else {
+  std::optional<Json> json = Json::Parse(Prefs::GetString(key), &error);
+  if (json && json->IsNull()) return std::nullopt;
+  T save{};
+  std::vector<std::string> dropped;
+  if (!json || !SalvageJson(*json, save, dropped, &error)) {
     Log::Error("{}: {}", key, error);
+    return std::nullopt;
   }
+  for (const std::string& entry : dropped) Log::Error("{}: {}", key, entry);
+  Prefs::DeleteKey(key);
   return save;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/record.h"
+#include "engine/save/saved_json.h"
 
 namespace popcove {
 
@@ -15,10 +16,11 @@ class StorageMgr {
   // Only a stored 1 is true.
   static bool GetBool(const std::string& key, bool fallback = false);
   static std::string GetString(const std::string& key, const std::string& fallback = "");
-  // None when the text is not the JSON of a T.
+  // None when the text is not the JSON of a T. An entry of a list or map in it that cannot be read is left out, and
+  // logged.
   template <class T>
   static std::optional<T> GetObject(const std::string& key, const std::string& fallbackJson) {
-    return ParseJson<T>(GetString(key, fallbackJson));
+    return ParseSavedJson<T>(key, GetString(key, fallbackJson));
   }
 
   static void SetInt(const std::string& key, int value);

@@ -77,7 +77,10 @@ void IAssembleDB::ReadValue(const std::string& key) {
 
 void IAssembleDB::ReadLocalDataOne(DBField& field) {
   const std::string key = FullKey(field.Name());
-  if (Prefs::HasKey(key)) field.Decode(ReadPreference(key, field.Encode().GetKind()));
+  if (!Prefs::HasKey(key)) return;
+  for (const std::string& dropped : field.Decode(ReadPreference(key, field.Encode().GetKind()))) {
+    Log::Error("{}: {}", key, dropped);
+  }
 }
 
 void IAssembleDB::ReadLocalData() {

@@ -2,12 +2,28 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
 #include "data/store/http_manager.h"
 #include "engine/base/immortal.h"
 #include "engine/ports/settings.h"
 
 namespace popcove {
 namespace {
+
+// Only an encrypted address may carry the token, or a plain one to this machine itself, where it travels no network.
+bool KeepsTokenSafe(std::string_view address) {
+  auto startsWith = [address](std::string_view prefix) {
+    return address.size() >= prefix.size() &&
+           std::ranges::equal(address.substr(0, prefix.size()), prefix,
+                              [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+  };
+  if (startsWith("https://")) return true;
+  return startsWith("http://127.") || startsWith("http://localhost:") || startsWith("http://localhost/") ||
+         startsWith("http://[::1]");
+}
 
 // None for a refusal and for a body that is no reply at all.
 std::optional<Json> SuccessfulReply(const HttpResponse& response) {
@@ -76,7 +92,12 @@ Http::RequestId DataManager::Post(const std::string& recordName, const DataInfo&
   Json::Map changes;
   for (const auto& [key, value] : batch.data) changes[fmt::format("{}.{}", recordName, key)] = value;
 
-  HttpRequest request = HttpManager::Post(Address());
+  const std::string address = Address();
+  if (!MaySendTokenTo(address)) {
+    completion(false);
+    return 0;
+  }
+  HttpRequest request = HttpManager::Post(address);
   Authorize(request);
   request.body = DumpJson(changes);
   Log::Info("======DataManager Post send:{}", request.body);
@@ -88,7 +109,9 @@ Http::RequestId DataManager::Post(const std::string& recordName, const DataInfo&
 }
 
 void DataManager::HttpGet(Callback<const Json::Map*> completion) {
-  HttpRequest request = HttpManager::Get(Address());
+  const std::string address = Address();
+  if (!MaySendTokenTo(address)) return completion(nullptr);
+  HttpRequest request = HttpManager::Get(address);
   Authorize(request);
   auto onAnswer = [completion = std::move(completion)](const HttpResponse* response) {
     if (!response) return completion(nullptr);
@@ -100,6 +123,14 @@ void DataManager::HttpGet(Callback<const Json::Map*> completion) {
 }
 
 std::string DataManager::Address() const { return urlHot.empty() ? Port<Settings>().syncAddress : urlHot; }
+
+bool DataManager::MaySendTokenTo(const std::string& address) {
+  if (KeepsTokenSafe(address)) return true;
+  if (std::exchange(refusedAddress_, address) != address) {
+    Log::Error("Sync address {} is not https: the player's token is not sent over it", address);
+  }
+  return false;
+}
 
 void DataManager::Authorize(HttpRequest& request) const {
   request.headers["Content-Type"] = "application/json";

@@ -36,10 +36,13 @@ class DataManager final : public IDispatchServlet {
  private:
   void ForEachStore(void (IAssembleDB::*operation)());
   std::string Address() const;
+  // Whether the address keeps the token from being read on its way; says so in the log once when it does not.
+  bool MaySendTokenTo(const std::string& address);
   void Authorize(HttpRequest& request) const;
 
   std::string sToken;
   std::string urlHot;
+  std::string refusedAddress_;
 };
 
 }  // namespace popcove

@@ -75,8 +75,10 @@ class DBField {
   DBValueType Type() const { return type_; }
 
   virtual Json Encode() const = 0;
-  // Does not save. Null, or a value of the wrong shape, leaves the field as it is.
-  virtual void Decode(const Json& json) = 0;
+  // Does not save. Null, or a value of the wrong shape, leaves the field as it is. An entry of a list or map that
+  // cannot be read is left out by itself, and said in the answer, so that one damaged entry does not cost all the
+  // others.
+  virtual std::vector<std::string> Decode(const Json& json) = 0;
 
   void Save() const;
   // For a map: saves all of it here, but sends only this entry to the server.
@@ -106,7 +108,11 @@ class DBValue : public DBField {
   T& Value() { return value_; }
 
   Json Encode() const override { return ToJson(value_); }
-  void Decode(const Json& json) override { FromJson(json, value_); }
+  std::vector<std::string> Decode(const Json& json) override {
+    std::vector<std::string> dropped;
+    SalvageJson(json, value_, dropped);
+    return dropped;
+  }
 
  private:
   T value_{};

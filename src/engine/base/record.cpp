@@ -19,6 +19,16 @@ bool JsonFault::InItem(std::size_t index) {
   return false;
 }
 
+void JsonFault::Drop() {
+  std::string place;
+  for (const std::string& part : path_) place += part;
+  place += place_;
+  if (place.starts_with('.')) place.erase(0, 1);
+  dropped_.push_back(fmt::format("left out {}: expected {}", place, expected_));
+  place_.clear();
+  expected_.clear();
+}
+
 std::string JsonFault::Message() const {
   return fmt::format("{}{}expected {}", place_, place_.empty() ? "" : ": ", expected_);
 }

@@ -7,13 +7,18 @@
 //   };
 //
 // Only listed fields are read and written; a trailing underscore is not part of the key. A member that is absent or
-// null leaves its field as it was, and unknown members are ignored. A value of the wrong kind fails the whole read.
+// null leaves its field as it was, and unknown members are ignored. A null item of a list is skipped, and a null member
+// of a map keeps the value that the map held under its key, if any. A value of the wrong kind fails the whole read,
+// unless the read salvages (SalvageJson): then an entry of a list or map that cannot be read is left out by itself.
 // Enumerations are numbers as values and names as map keys. Other types join in by specialising JsonCodec.
 #pragma once
 
 #include <cmath>
 #include <limits>
+#include <string>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "engine/base/json.h"
 #include "engine/base/names.h"
@@ -36,6 +41,10 @@ void VisitEachField(auto& visitor, std::string_view names, auto&... fields) {
 // Why a read failed and where, such as "[3].price: expected a whole number".
 class JsonFault {
  public:
+  JsonFault() = default;
+  // Salvaging, a list or map leaves out each entry that cannot be read and notes why, instead of failing.
+  explicit JsonFault(bool salvaging) : salvaging_(salvaging) {}
+
   // These answer false, so that a reader can return them.
   bool Expected(std::string_view what);
   bool InMember(std::string_view key);
@@ -43,9 +52,21 @@ class JsonFault {
 
   std::string Message() const;
 
+  bool Salvaging() const { return salvaging_; }
+  // Where the read is, while salvaging: the places of the entries around it.
+  void Enter(std::string place) { path_.push_back(std::move(place)); }
+  void Leave() { path_.pop_back(); }
+  // Notes the fault of the entry just read as one left out, such as "left out l3.starCount: expected a whole number",
+  // and starts afresh for the next.
+  void Drop();
+  const std::vector<std::string>& Dropped() const { return dropped_; }
+
  private:
   std::string place_;
   std::string expected_;
+  bool salvaging_ = false;
+  std::vector<std::string> path_;
+  std::vector<std::string> dropped_;
 };
 
 template <class T>
@@ -72,6 +93,34 @@ bool FromJson(const Json& json, T& value, std::string* error = nullptr) {
   }
   value = std::move(result);
   return true;
+}
+
+// As FromJson, but each entry of a list or map that cannot be read is left out by itself, and said in `dropped`. A
+// value that is wrong as a whole still leaves `value` untouched.
+template <class T>
+bool SalvageJson(const Json& json, T& value, std::vector<std::string>& dropped, std::string* error = nullptr) {
+  T result = value;
+  JsonFault fault(true);
+  if (!ReadJson(json, result, fault)) {
+    if (error) *error = fault.Message();
+    return false;
+  }
+  dropped = fault.Dropped();
+  value = std::move(result);
+  return true;
+}
+
+// One entry of a list or map, at `place` (".key" or "[index]"). Salvaging, an entry that cannot be read is noted and
+// answered false with the fault cleared, so that the read goes on without it; otherwise the fault stands.
+enum class JsonEntry { Kept, Left, Failed };
+template <class T>
+JsonEntry ReadJsonEntry(const Json& json, T& value, JsonFault& fault, std::string place) {
+  if (!fault.Salvaging()) return ReadJson(json, value, fault) ? JsonEntry::Kept : JsonEntry::Failed;
+  fault.Enter(std::move(place));
+  const bool read = ReadJson(json, value, fault);
+  if (!read) fault.Drop();
+  fault.Leave();
+  return read ? JsonEntry::Kept : JsonEntry::Left;
 }
 
 // None for a text that is malformed, of the wrong shape or just "null".
@@ -164,10 +213,14 @@ struct JsonCodec<std::vector<T>> {
   static bool Read(const Json& json, std::vector<T>& values, JsonFault& fault) {
     if (!json.IsList()) return fault.Expected("a list");
     values.clear();
-    for (const Json& item : json.AsList()) {
+    const Json::List& items = json.AsList();
+    for (std::size_t index = 0; index < items.size(); ++index) {
+      // A null would read as a default value, such as a costume 0 that nobody bought.
+      if (items[index].IsNull()) continue;
       T value{};
-      if (!ReadJson(item, value, fault)) return fault.InItem(values.size());
-      values.push_back(std::move(value));
+      JsonEntry entry = ReadJsonEntry(items[index], value, fault, "[" + std::to_string(index) + "]");
+      if (entry == JsonEntry::Failed) return fault.InItem(index);
+      if (entry == JsonEntry::Kept) values.push_back(std::move(value));
     }
     return true;
   }
@@ -182,11 +235,26 @@ struct JsonCodec<OrderedMap<Key, T>> {
   }
   static bool Read(const Json& json, OrderedMap<Key, T>& values, JsonFault& fault) {
     if (!json.IsMap()) return fault.Expected("an object");
-    values.clear();
+    const OrderedMap<Key, T> before = std::exchange(values, {});
     for (const auto& [text, member] : json.AsMap()) {
       std::optional<Key> key = ReadKey(text);
-      if (!key) return fault.Expected("a known key") || fault.InMember(text);
-      if (!ReadJson(member, values[*key], fault)) return fault.InMember(text);
+      if (!key) {
+        fault.Expected("a known key");
+        if (!fault.Salvaging()) return fault.InMember(text);
+        fault.Enter("." + text);
+        fault.Drop();
+        fault.Leave();
+        continue;
+      }
+      // A null would read as a default value, such as no gold at all.
+      if (member.IsNull()) {
+        if (const T* kept = before.Find(*key)) values[*key] = *kept;
+        continue;
+      }
+      T value{};
+      JsonEntry entry = ReadJsonEntry(member, value, fault, "." + text);
+      if (entry == JsonEntry::Failed) return fault.InMember(text);
+      if (entry == JsonEntry::Kept) values[*key] = std::move(value);
     }
     return true;
   }
@@ -228,7 +296,11 @@ struct JsonCodec<T> {
     if (!json.IsMap()) return fault.Expected("an object");
     bool ok = true;
     record.VisitFields([&](std::string_view key, auto& field) {
-      if (ok && !ReadJson(json[key], field, fault)) ok = fault.InMember(key);
+      if (!ok) return;
+      // A member that cannot be read fails the record, but what is left out inside a member is said with its place.
+      if (fault.Salvaging()) fault.Enter("." + std::string(key));
+      if (!ReadJson(json[key], field, fault)) ok = fault.InMember(key);
+      if (fault.Salvaging()) fault.Leave();
     });
     return ok;
   }

@@ -20,6 +20,27 @@ constexpr std::array kModeNames{"PopAll", "Rescue", "Spin", "Boss"};
 
 std::string PathOfLevel(int level) { return fmt::format("Levels/{}", LevelData::GetActualLevel(level)); }
 
+// Answers what keeps the grid from being played, if anything. Without a size no cell is stored, and a board without a
+// bubble is won at once: either would pay a level that was never played. A value outside the palette would change the
+// board and its goal without a word. Cells beyond the size or the map are never read, so they are not looked at.
+std::string FaultOfGrid(const LevelFile& file) {
+  if (!file.size) return "the file has no SIZE line";
+  const int columns = std::min(file.size->columns, LevelData::kMapCells);
+  bool anyBubble = false;
+  for (std::size_t row = 0; row < file.rows.size(); ++row) {
+    for (std::size_t column = 0; std::cmp_less(column, columns) && column < file.rows[row].size(); ++column) {
+      if (column + columns * row >= LevelData::kMapCells) return anyBubble ? "" : "the grid holds no bubble";
+      const int value = file.rows[row][column];
+      if (value != 0 && !LevelEditorBase::THIS->KindAt(value)) {
+        return fmt::format("line {}: row {}, column {}: {} is no kind of bubble", file.rowLines[row], row, column,
+                           value);
+      }
+      anyBubble |= value != 0;
+    }
+  }
+  return anyBubble ? "" : "the grid holds no bubble";
+}
+
 }  // namespace
 
 bool LevelData::LoadLevel(const Callback<int, int>& reportSize) {
@@ -63,6 +84,7 @@ bool LevelData::ProcessGameDataFromString(std::string_view mapText, std::string&
     error = fmt::format("line {}: LIMIT lacks its second number", file->limitLine);
     return false;
   }
+  if (error = FaultOfGrid(*file); !error.empty()) return false;
   ApplyHeaders(*file);
   ApplyGrid(*file);
   if (colorsDict.empty()) DrawColors();
@@ -94,7 +116,7 @@ void LevelData::ApplyGrid(const LevelFile& file) {
       std::size_t cell = column + maxCols * row;
       if (std::cmp_greater_equal(column, maxCols) || cell >= map.size()) break;
       const ItemKind* kind = LevelEditorBase::THIS->KindAt(file.rows[row][column]);
-      map[cell] = kind ? file.rows[row][column] : 0;
+      map[cell] = file.rows[row][column];
       if (!kind) continue;
       kind->AddColorsTo(colorsDict);
       ++filled;

@@ -51,6 +51,7 @@ std::string_view ReadLine(std::string_view line, int lineNumber, LevelFile& file
     file.order = numbers;
   } else if ((numbers = ParseNumbers(line, ' '))) {
     file.rows.push_back(*numbers);
+    file.rowLines.push_back(lineNumber);
   }
   return numbers ? "" : kMalformed;
 }

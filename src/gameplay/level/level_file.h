@@ -32,6 +32,7 @@ struct LevelFile {
   std::optional<std::vector<int>> powerups;
   std::optional<std::vector<int>> order;
   std::vector<std::vector<int>> rows;
+  std::vector<int> rowLines;  // the line that each row stands on
 };
 
 // On failure `error` says what is wrong and on which line.

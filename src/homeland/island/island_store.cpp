@@ -5,6 +5,7 @@
 #include "data/records/db.h"
 #include "engine/base/log.h"
 #include "engine/save/prefs.h"
+#include "engine/save/saved_json.h"
 #include "homeland/island/island_rules.h"
 
 namespace popcove {
@@ -25,7 +26,8 @@ namespace {
 IslandDBData ReadSaved() {
   if (!Prefs::HasKey(DBIsland::KEY_ISLAND)) return {};
   std::string error;
-  std::optional<IslandDBData> saved = ParseJson<IslandDBData>(Prefs::GetString(DBIsland::KEY_ISLAND), &error);
+  std::optional<IslandDBData> saved =
+      ParseSavedJson<IslandDBData>(DBIsland::KEY_ISLAND, Prefs::GetString(DBIsland::KEY_ISLAND), &error);
   if (!saved) GGLog::ins().LogError(error);
   return saved.value_or(IslandDBData());
 }

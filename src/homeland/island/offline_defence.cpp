@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/save/prefs.h"
+#include "engine/save/saved_json.h"
 #include "homeland/island/island_rules.h"
 #include "homeland/island/island_store.h"
 
@@ -71,7 +72,8 @@ void GDataIslandDefense::Setup() {
 
 void GDataIslandDefense::readData() {
   std::string error;
-  if (auto saved = ParseJson<IslandDefenseData>(Prefs::GetString(KEY_GDATADEFENSE, "{}"), &error)) {
+  if (auto saved =
+          ParseSavedJson<IslandDefenseData>(KEY_GDATADEFENSE, Prefs::GetString(KEY_GDATADEFENSE, "{}"), &error)) {
     data = *saved;
   } else {
     GGLog::ins().LogError(error);

@@ -5,6 +5,7 @@
 #include "core/util/tagged_log.h"
 #include "data/records/db.h"
 #include "engine/save/prefs.h"
+#include "engine/save/saved_json.h"
 #include "homeland/slot/slot_tables.h"
 
 namespace popcove {
@@ -22,7 +23,8 @@ const InterfaceExtend::Default<IDBSlotBridge, DBSlotBridge> kDefaultBridge;
 SlotData StoredData() {
   if (!Prefs::HasKey(DBSlot::KEY_DBSLOT)) return {};
   std::string error;
-  std::optional<SlotData> stored = ParseJson<SlotData>(Prefs::GetString(DBSlot::KEY_DBSLOT), &error);
+  std::optional<SlotData> stored =
+      ParseSavedJson<SlotData>(DBSlot::KEY_DBSLOT, Prefs::GetString(DBSlot::KEY_DBSLOT), &error);
   if (!stored) GGLog::ins().Log(error);
   return stored.value_or(SlotData());
 }

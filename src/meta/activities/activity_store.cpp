@@ -3,6 +3,7 @@
 #include "core/timing/time_cycle.h"
 #include "core/util/tagged_log.h"
 #include "engine/save/prefs.h"
+#include "engine/save/saved_json.h"
 #include "meta/activities/schedule.h"
 
 namespace popcove {
@@ -23,7 +24,7 @@ std::optional<int> NextStep(const cf_activity& cfg, const ActivityDataChild& chi
 void DBActivity::readData() {
   if (std::string text = Prefs::GetString(KEY); !text.empty()) {
     std::string error;
-    if (std::optional<ActivityData> saved = ParseJson<ActivityData>(text, &error)) {
+    if (std::optional<ActivityData> saved = ParseSavedJson<ActivityData>(KEY, text, &error)) {
       static_cast<ActivityData&>(*this) = *saved;
     } else {
       GGLog::ins().LogError(fmt::format("{}: {}", KEY, error));

@@ -6,6 +6,7 @@
 #include "core/util/tagged_log.h"
 #include "data/config/feature_tables.h"
 #include "engine/save/prefs.h"
+#include "engine/save/saved_json.h"
 
 namespace popcove {
 
@@ -23,7 +24,7 @@ void DBGift::readData() {
   GGLog::ins().Log("===DBGift readData");
   if (std::string text = Prefs::GetString(KEY); !text.empty()) {
     std::string error;
-    if (std::optional<GiftSaveData> saved = ParseJson<GiftSaveData>(text, &error)) {
+    if (std::optional<GiftSaveData> saved = ParseSavedJson<GiftSaveData>(KEY, text, &error)) {
       data = std::move(*saved);
     } else {
       GGLog::ins().LogError(fmt::format("{}: {}", KEY, error));
