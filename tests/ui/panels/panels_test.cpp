@@ -1,4 +1,6 @@
 // The panels' cases that need a hand inside the game. The paths that a finger alone can take are scenarios.
+#include <map>
+
 #include "core/scenes/global.h"
 #include "core/scenes/global_master.h"
 #include "core/scenes/startup_tables.h"
@@ -175,6 +177,26 @@ TEST_F(HelpItemTableTest, NoLevelOffersItemsThatWouldBeWasted) {
     EXPECT_FALSE(items.empty()) << row.level;
     EXPECT_LE(std::ssize(items) - std::ranges::count(items, GameHelpType::Step), 1) << row.level;
     EXPECT_FALSE(GlobalMaster::GetFreeMyItemTypes(row.level)) << row.level;
+  }
+}
+
+using LevelTableTest = PlayTest;
+
+// The start panel's goal and the analytics' mode both go by the table's number, the banner by the level's file.
+TEST_F(LevelTableTest, EveryLevelIsNamedAndShownByTheGoalOfItsFile) {
+  Play("launch\nwait 0.1");
+  const std::map<TargetType, std::string> modes = {{TargetType::Top, "PopAll"},
+                                                   {TargetType::RescuePets, "Rescue"},
+                                                   {TargetType::Round, "Spin"},
+                                                   {TargetType::Boss, "Boss"},
+                                                   {TargetType::Climb, "Climb"}};
+  ASSERT_FALSE(Global::lsLevelCfgDatas.empty());
+  for (const LevelCfgData& row : Global::lsLevelCfgDatas) {
+    TargetType goal = LevelData::GetTargetOnLevel(row.level);
+    LevelData::ModeType.clear();
+    LevelData::GetActualLevel(row.level);
+    EXPECT_EQ(LevelData::ModeType, modes.at(goal)) << row.level;
+    EXPECT_EQ(GoalOfTableTarget(row.target), goal) << row.level;
   }
 }
 
