@@ -101,7 +101,7 @@ TEST_F(IslandTest, ButtonsFollowTheGoldWhileTheyAreOnScreen) {
   OpenIsland();
   Play("not tap p1/buildBtn");
   Gold(price + 1);
-  Play("tap p1/buildBtn\nuntil buttons \"Build\"");
+  Play("tap p1/buildBtn\nuntil buttons \"Upgrade\"");
   Gold(price - 1);
   Play("not tap Panel/Build\ncheck");
 }
