@@ -11,6 +11,7 @@
 #include "gameplay/grid/grid_builder.h"
 #include "gameplay/level/level_data.h"
 #include "support/play_test.h"
+#include "ui/panels/buy_life_panel.h"
 #include "ui/panels/help_items.h"
 #include "ui/panels/item_shop_panel.h"
 #include "ui/panels/random_item_dialog.h"
@@ -164,6 +165,20 @@ TEST_F(PanelsTest, AStartPanelWithoutALevelClosesAndLeavesTheMapBe) {
   GUIManager::addPop<StartPanel>();
   Play("wait 0.1\nnot expect popups \"StartPanel\"\nnot expect-event Level_Quit");
   EXPECT_FALSE(GUIManager::IsChangingScene());
+}
+
+// On the map the top bar shows the gold already; a second counter just under it only repeated it.
+TEST_F(PanelsTest, TheBuyLivesPanelCountsTheGoldOnlyWhereNothingElseDoes) {
+  Play(
+      "set User.items.Energy 0\nset Other.maxLevel 6\nset Other.openLevel 6\nlaunch main\nuntil buttons \"6\"\n"
+      "wait 2\ntap 6\nuntil popups [\"BuyLifePanel\"]");
+  EXPECT_FALSE(Object::FindOfType<BuyLifePanel>()->purse->ActiveInHierarchy());
+  Play("tap Close\nuntil popups []");
+  DB::User_->changeItem(MyItemType::Energy, 1);
+  Play("until buttons \"6\"\nwait 1\ntap 6\nuntil popups [\"StartPanel\"]\nwait 0.5\ntap Play\nuntil settled true");
+  GUIManager::addPop<BuyLifePanel>();
+  Play("wait 0.5");
+  EXPECT_TRUE(Object::FindOfType<BuyLifePanel>()->purse->ActiveInHierarchy());
 }
 
 using HelpItemTableTest = PlayTest;
