@@ -15,7 +15,7 @@ void QuitPanel::setup() {
   ShowNodeLook();
 }
 
-void QuitPanel::OnOkButtonClick() { QuitPanelCollectBubbles::AskBefore({this, &QuitPanel::Leave}); }
+void QuitPanel::OnOkButtonClick() { QuitPanelCollectBubbles::AskBefore(*this, {this, &QuitPanel::Leave}); }
 
 void QuitPanel::Leave() {
   ReportLifeUsed(DB::Other_->OpenLevel(), "Quit");
