@@ -41,7 +41,7 @@ def check_tables(levels):
     with_free_items = {row["level"] for row in table("LevelFreeItemData")}
     for number, level in levels.items():
         row = rows[number]
-        if (row["shape"], row["target"], row["step"]) != (number, level.goal, level.moves):
+        if (row["shape"], row["target"], row["step"]) != (number, TABLE_TARGET[level.goal], level.moves):
             yield f"level {number} differs from its row"
         if row["isHelp"] and number in with_free_items:
             yield f"level {number} offers help on top of free items"

@@ -7,6 +7,8 @@ ROOT = Path(__file__).resolve().parents[2]
 COLUMNS, ROWS = 11, 70
 TOP, ROUND, PETS, BOSS, CLIMB = range(5)
 GOAL_NAMES = ["Top", "Round", "RescuePets", "Boss", "Climb"]
+# The level table numbers goals otherwise: 0 PopAll, 1 Rescue, 2 Spin, 3 Boss, 4 Climb.
+TABLE_TARGET = {TOP: 0, PETS: 1, ROUND: 2, BOSS: 3, CLIMB: 4}
 
 COLORS = range(1, 7)
 (RANDOM, STONE, CENTRE, WATER, BOMB, GROW, SMALL_BOMB, ROCKET, ARROW, SHELL, ICE_TWO, ICE_ONE, BLACK_HOLE, DIVISION,

@@ -43,7 +43,7 @@ def save_table():
     for number in ALL:
         level, offer = read(number), plan.help_items(number)
         rows.append({"level": number, "shape": number, "step": level.moves, "star1": 0, "star2": 0, "star3": 0,
-                     "target": level.goal, "isHelp": int(bool(offer)), "helpItems": offer})
+                     "target": TABLE_TARGET[level.goal], "isHelp": int(bool(offer)), "helpItems": offer})
     text = "[\n" + ",\n".join("  " + json.dumps(row) for row in rows) + "\n]\n"
     (ROOT / "assets" / "Json" / "LevelCfgData.json").write_text(text)
 

@@ -19,8 +19,9 @@ void BuildFreeGold(Object& root) {
       .Add<ClipPlayer>(Clip().Scale("", Swing(1, 1.06f, 1.4f)).Looping());
   popup.itemText = kit::Title(well, "Amount", {0, -100}, {300, 64}, "X50");
   popup.contentText =
-      kit::Body(panel, "Tip", {0, -40}, {500, 100}, "Watch up to {0} videos a day. This one pays {1} gold!")
+      kit::Body(panel, "Tip", {0, -40}, {500, 100}, "Watch up to {0} videos a day. Today's first video pays {1} gold!")
           .FontSize(28);
+  popup.paidText = "Watch up to {0} videos a day. Today's {2} video paid {1} gold!";
   auto track = kit::Group(panel, "Progress", {0, -150});
   for (int i = 0; i < kMarks; ++i) {
     Vec2 at{(i - (kMarks - 1) / 2.0f) * kMarkGap, 0};

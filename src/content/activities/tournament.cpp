@@ -61,10 +61,10 @@ void BuildTournament(Object& root) {
   auto banner = kit::Card(panel, "Banner", {0, 354}, {552, 140}, kit::kPurple);
   popup.icon = kit::Picture(banner, "Icon", {-200, 4}, "BubbleCollectIcon/BLUE2", 124);
   popup.icon->Self().Add<ClipPlayer>(Clip().Rotate("", Swing(-6, 6, 3)).Looping());
-  kit::Number(banner, "Rule", {64, 4}, {380, 100}, "Pop these bubbles and win the level to score!")
-      .FontSize(30)
-      .Outline(kit::kPurple)
-      .Wrapped();
+  popup.rule = kit::Number(banner, "Rule", {64, 4}, {380, 100}, ActivityBubbleCollect::kOpenRule)
+                   .FontSize(30)
+                   .Outline(kit::kPurple)
+                   .Wrapped();
   AddQualifying(popup, panel);
   AddRanking(popup, panel);
 

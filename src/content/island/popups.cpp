@@ -35,7 +35,9 @@ void BuildUpgradePopup(Object& root) {
   }
   auto price = kit::Counter(panel, "Price", {14, -170}, "item/gold");
   popup.priceTxt = price.value;
-  popup.buildBtn = kit::IconButton(panel, "Build", {0, -272}, kit::kGreen, "island/hammer", "Build");
+  auto build = kit::IconButton(panel, "Build", {0, -272}, kit::kGreen, "island/hammer", "Build");
+  popup.buildBtn = build;
+  popup.buildText = build.label;
   popup.repairBtn = kit::IconButton(panel, "Repair", {0, -272}, kit::kYellow, "island/hammer", "Repair");
 }
 

@@ -37,7 +37,7 @@ void BuildBuyLife(Object& root) {
   constexpr Vec2 kButton{226, 88};
   auto& popup = root.Add<BuyLifePanel>();
   popup.buyFullLivesGlod = kLifePackPrice;
-  Purse(root);
+  popup.purse = Purse(root);
   auto panel = kit::Panel(root, {640, 660}, "More Lives");
   popup.closeButton = kit::CloseButton(panel);
   kit::Heading(panel, "Tip", {0, 200}, {520, 50}, "You are out of lives!").FontSize(40);

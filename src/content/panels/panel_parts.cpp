@@ -53,9 +53,10 @@ kit::Piece<Label> Amount(Object& parent, std::string name, Vec2 position, std::s
   return kit::Title(parent, std::move(name), position, {170, 84}, std::move(text)).FontSize(68).Outline(kit::kGreen);
 }
 
-void Purse(Object& root) {
+Object& Purse(Object& root) {
   auto purse = kit::Counter(root, "Purse", {12, 466}, "item/gold");
   purse.value.Add<ItemCountText>(MyItemType::Gold);
+  return purse.Self();
 }
 
 kit::Piece<> Beckoning(Object& parent, Vec2 position, Vec2 size) {

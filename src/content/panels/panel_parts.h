@@ -19,7 +19,7 @@ kit::Piece<Image> Showpiece(Object& parent, Vec2 position, std::string_view spri
 // A large outlined amount such as "+3".
 kit::Piece<Label> Amount(Object& parent, std::string name, Vec2 position, std::string text = {});
 // The player's gold, above the panel.
-void Purse(Object& root);
+Object& Purse(Object& root);
 
 // A group that swells gently for ever, to draw the eye to the button in it.
 kit::Piece<> Beckoning(Object& parent, Vec2 position, Vec2 size = {});

@@ -97,6 +97,9 @@ const ItemKind* creatorBall::DealKind() {
     return LevelEditorBase::THIS->KindAt(ListExtend::Pop(order, 0));
   }
   const std::vector<ItemColor>& onBoard = mainscript::colorsDict;
+  // The level's first bubble comes before any turn has counted the board's colours; a random colour of the level
+  // would often repeat the one dealt next.
+  if (onBoard.empty()) mainscript::Instance->GetColorsInGame();
   if (onBoard.empty()) return nullptr;
   if (listOrderColor.empty()) GenerateColorInGame();
   ItemColor color = listOrderColor.empty() ? ItemColor::NONE : ListExtend::Pop(listOrderColor, 0);

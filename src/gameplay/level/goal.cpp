@@ -20,6 +20,22 @@ std::unique_ptr<Target> MakeTarget(TargetType type) {
 
 }  // namespace
 
+TargetType GoalOfTableTarget(int target) {
+  switch (static_cast<TableGoal>(target)) {
+    case TableGoal::PopAll:
+      return TargetType::Top;
+    case TableGoal::Rescue:
+      return TargetType::RescuePets;
+    case TableGoal::Spin:
+      return TargetType::Round;
+    case TableGoal::Boss:
+      return TargetType::Boss;
+    case TableGoal::Climb:
+      return TargetType::Climb;
+  }
+  return TargetType::None;
+}
+
 TargetManager::TargetManager(TargetType type) : targetType(type), target(MakeTarget(type)) {}
 
 }  // namespace popcove

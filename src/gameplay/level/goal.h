@@ -10,6 +10,12 @@ namespace popcove {
 enum class TargetType { None = -1, Top, Round, RescuePets, Boss, Climb };
 ENUM_NAMES(TargetType, None, Top, Round, RescuePets, Boss, Climb)
 
+// The level table numbers goals its own way, the way the analytics name them: 0 "PopAll", 1 "Rescue", 2 "Spin",
+// 3 "Boss", and 4 for a climb, which they leave unnamed.
+enum class TableGoal { PopAll, Rescue, Spin, Boss, Climb };
+// The goal of a table row's `target`; None for a number that names no goal.
+TargetType GoalOfTableTarget(int target);
+
 class Target {
  public:
   virtual ~Target() = default;

@@ -16,7 +16,8 @@ namespace popcove {
 namespace {
 
 constexpr int kStarPointsPerBubble = 10;
-constexpr std::array kModeNames{"PopAll", "Rescue", "Spin", "Boss"};
+// By the table's `target` (TableGoal). A climb is named too: left unnamed, it reported the level before's mode.
+constexpr std::array kModeNames{"PopAll", "Rescue", "Spin", "Boss", "Climb"};
 
 std::string PathOfLevel(int level) { return fmt::format("Levels/{}", LevelData::GetActualLevel(level)); }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/media/lang.h"
 #include "engine/app/app.h"
 #include "engine/draw/label.h"
 #include "ui/popup/gui_manager.h"
@@ -15,12 +16,17 @@ namespace {
 constexpr float kSlowScroll = 5;
 constexpr int kSlowScrollFrameRate = 30;
 
+// Texts of "Json/cf_lang", with {0} the age, {1} the raider and {2} the coins taken.
+constexpr int kStoleText = 111;
+constexpr int kAttackedText = 112;
+constexpr int kShieldedText = 113;
+
 }  // namespace
 
 std::string IslandAttackLogScrollVH::Describe(const IslandDefenseRecord& record) {
-  const std::string who = GDataIslandDefense::dtFormat(record.time) + " " + record.name;
-  if (record.type == Stolen) return fmt::format("{}偷了你 {}钱", who, record.itemLoss.Get(ItemType::Coin));
-  return who + "攻击了你" + (record.type == Defensive ? ",但被防御盾牌挡了" : "");
+  const int text = record.type == Stolen ? kStoleText : record.type == Defensive ? kShieldedText : kAttackedText;
+  return fmt::format(fmt::runtime(Lang::Get(text)), GDataIslandDefense::dtFormat(record.time), record.name,
+                     record.itemLoss.Get(ItemType::Coin));
 }
 
 void IslandAttackLogScrollVH::getItems() { descTxt = Self().FindChild("desc")->Get<Label>(); }

@@ -45,6 +45,7 @@ void IslandBuildingUpgrade::refresh() {
   ShowPreview(*p2, offer_.result);
 
   title->Text(offer_.kind == Repair ? "Repair" : data ? "Upgrade" : "Build");
+  buildText->Text(data ? "Upgrade" : "Build");
   for (int i = 0; i < std::ssize(starBtns); ++i) starBtns[i]->Interactable(data && i < data->level);
   priceTxt->Text(std::to_string(offer_.price));
   buildBtn->Active(offer_.kind != Repair);

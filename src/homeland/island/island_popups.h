@@ -22,6 +22,7 @@ class IslandBuildingUpgrade final : public BasePop {
   Ref<Object> p2;  // after
   Ref<Object> ArrowObj;
   Ref<Label> title;
+  Ref<Label> buildText;  // says what the build button does, as the title does
   Ref<Label> priceTxt;
   std::vector<Ref<Button>> starBtns;
 

@@ -1,5 +1,6 @@
 #include "homeland/island/offline_defence.h"
 
+#include "core/media/lang.h"
 #include "core/util/tagged_log.h"
 #include "core/util/utils.h"
 #include "engine/base/log.h"
@@ -25,6 +26,22 @@ constexpr int kAttackChance = 50;  // per cent; the rest are thefts
 constexpr int kLeastWorthStealing = 100;
 constexpr int kLeastStolenPercent = 20;
 constexpr int kMostStolenPercent = 29;
+
+// Texts of "Json/cf_lang": how long ago a raid was, for one and for more of a unit.
+struct AgeTexts {
+  int one;
+  int many;
+};
+constexpr AgeTexts kYearsAgo{101, 102};
+constexpr AgeTexts kMonthsAgo{103, 104};
+constexpr AgeTexts kDaysAgo{105, 106};
+constexpr AgeTexts kHoursAgo{107, 108};
+constexpr int kHalfAnHourAgo = 109;
+constexpr int kJustNow = 110;
+
+std::string Ago(AgeTexts texts, int count) {
+  return fmt::format(fmt::runtime(Lang::Get(count == 1 ? texts.one : texts.many)), count);
+}
 
 // Tells the service when the game goes away and comes back.
 class GDataIslandDefenseMono final : public Component {
@@ -148,12 +165,12 @@ const std::vector<IslandDefenseRecord>& GDataIslandDefense::readRecords() {
 std::string GDataIslandDefense::dtFormat(DateTime time) {
   const TimeSpan age = DateTime::Now() - time;
   const int days = age.WholeDays();
-  if (days >= 365) return fmt::format("{}年前", days / 365);
-  if (days >= 30) return fmt::format("{}月前", days / 30);
-  if (days >= 1) return fmt::format("{}天前", days);
+  if (days >= 365) return Ago(kYearsAgo, days / 365);
+  if (days >= 30) return Ago(kMonthsAgo, days / 30);
+  if (days >= 1) return Ago(kDaysAgo, days);
   if (const int hours = static_cast<int>(age.TotalHours()); hours >= 1)
-    return fmt::format("{}小时前", std::clamp(hours + Random::Cosmetic().Range(-1, 2), 1, 23));
-  return age.TotalMinutes() >= 35 ? "30分钟前" : "刚刚";
+    return Ago(kHoursAgo, std::clamp(hours + Random::Cosmetic().Range(-1, 2), 1, 23));
+  return Lang::Get(age.TotalMinutes() >= 35 ? kHalfAnHourAgo : kJustNow);
 }
 
 }  // namespace popcove

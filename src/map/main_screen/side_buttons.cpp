@@ -58,6 +58,12 @@ void MainSceneButtons::showComs(const std::vector<ComType>& shown) {
   if (instance->isRightWanted) instance->OnLevelChangeResetButtons();
 }
 
+bool MainSceneButtons::IsShown(ComType type) {
+  if (!instance || !instance->Self().ActiveInHierarchy()) return false;
+  auto com = std::ranges::find(instance->coms, type, &ComData::type);
+  return com != instance->coms.end() && com->obj && com->obj->ActiveInHierarchy();
+}
+
 void MainSceneButtons::OnLevelChangeResetButtons() {
   if (luckButton) luckButton->Self().Active(TurntableDialog::CanShow());
   if (freeButton) freeButton->Self().Active(FreeGoldDialog::CanShow());

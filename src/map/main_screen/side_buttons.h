@@ -25,6 +25,8 @@ class MainSceneButtons final : public BaseLayerPlugin {
 
   // Shows these groups and hides the rest. Does nothing outside the main screen.
   static void showComs(const std::vector<ComType>& shown);
+  // Whether the group is on screen; never outside the main screen.
+  static bool IsShown(ComType type);
   // Shows the offers that can be taken now.
   void OnLevelChangeResetButtons();
 

@@ -8,6 +8,7 @@
 #include "data/config/reward_boxes.h"
 #include "data/records/db.h"
 #include "engine/draw/image.h"
+#include "engine/draw/label.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/progress_bar.h"
 #include "meta/activities/activity_store.h"
@@ -52,8 +53,7 @@ void ActivityBubbleCollect::performClose() {
 
 void ActivityBubbleCollect::Fill() {
   const ActivityBubbleData& data = Tournament();
-  if (data.tarCfg) icon->Picture(ResManager::getBubbleCollectIcon(data.TargetColor(), true));
-  icon->Active(data.tarCfg != nullptr);
+  ShowTarget(data.IsRankRewardWaiting() || !data.isOpen);
   okBtn->Active(false);
   textRank->Active(false);
   if (data.IsRankRewardWaiting()) return ShowResult();
@@ -65,6 +65,18 @@ void ActivityBubbleCollect::Fill() {
   if (!data.bTakeFinishOpenTargetReward) return ShowQualified();
   ShowRanking(false);
   OfferPlay("Play");
+}
+
+// Once a period is over, the header tells what it asked for, as the rows of its ranking do; a period that has begun
+// since has a target of its own.
+void ActivityBubbleCollect::ShowTarget(bool hasEnded) {
+  const ActivityBubbleData& data = Tournament();
+  const cf_activityTarget* target = hasEnded && data.tarCfgOld ? data.tarCfgOld : data.tarCfg;
+  icon->Active(target != nullptr);
+  rule->Self().Active(target != nullptr);
+  if (!target) return;
+  icon->Picture(ResManager::getBubbleCollectIcon(static_cast<ItemColor>(target->targetType), true));
+  rule->Text(hasEnded ? kEndedRule : kOpenRule);
 }
 
 void ActivityBubbleCollect::ShowResult() {

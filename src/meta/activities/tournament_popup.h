@@ -23,19 +23,23 @@ class ActivityBubbleCollect final : public BasePop {
   Ref<Object> openTrans;        // all that belongs to the ranking
   Ref<Object> openTargetTrans;  // all that belongs to qualifying
   Ref<Object> timeAndTip;
-  Ref<Image> icon;
+  Ref<Image> icon;  // the bubbles that score
+  Ref<Label> rule;  // beside the icon
   Ref<Label> textRank;
   Ref<Label> desc;
   Ref<Label> textTime;
   Ref<ProgressBar> slider;
 
   static constexpr int kQualifyingGold = 100;
+  static constexpr const char* kOpenRule = "Pop these bubbles and win the level to score!";
+  static constexpr const char* kEndedRule = "The cup that ended counted these bubbles.";
 
  private:
   void setup() override;
   void performClose() override;
 
   void Fill();
+  void ShowTarget(bool hasEnded);
   void ShowResult();
   void ShowClosed();
   void ShowQualifying();

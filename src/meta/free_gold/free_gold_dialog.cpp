@@ -1,6 +1,7 @@
 #include "meta/free_gold/free_gold_dialog.h"
 
 #include <algorithm>
+#include <array>
 
 #include <fmt/core.h>
 
@@ -22,6 +23,8 @@ namespace {
 constexpr int kFirstRow = 1;
 constexpr int kLastRow = 5;
 constexpr char kSource[] = "FreeGold";
+constexpr std::array kPlaces{"first", "second", "third", "fourth", "fifth"};
+static_assert(kPlaces.size() == kLastRow);
 
 void ResetDaily() {
   Other& other = *DB::Other_;
@@ -47,7 +50,8 @@ bool FreeGoldDialog::CanShow() {
 void FreeGoldDialog::setup() {
   dicItems = {};
   watchAdMaxCount = Global::pConfigurer->nGetFreeGoldDailyCount;
-  contentFormat = contentText->Text();
+  // The sentence tells of the row shown, which is the next to pay only before the first video.
+  contentFormat = DB::Other_->FreeGoldCount() > 0 ? paidText : contentText->Text();
   UpdateItemsData();
   CloseOn(closeButton);
   adButton->onClick.Add({this, &FreeGoldDialog::OnAdButton});
@@ -67,7 +71,7 @@ void FreeGoldDialog::UpdateItemsData() {
     itemText->Text("X" + std::to_string(*gold));
   }
   if (!contentFormat.empty()) {
-    contentText->Text(fmt::format(fmt::runtime(contentFormat), watchAdMaxCount, watchAdGetGold));
+    contentText->Text(fmt::format(fmt::runtime(contentFormat), watchAdMaxCount, watchAdGetGold, kPlaces[id - 1]));
     contentFormat.clear();
   }
   adButton->Interactable(watchAdCount != watchAdMaxCount);

@@ -21,7 +21,10 @@ class FreeGoldDialog final : public BasePop {
   Ref<Button> closeButton;
   Ref<Button> adButton;
   Ref<Label> itemText;
-  Ref<Label> contentText;  // with {0}, the videos a day, and {1}, the gold
+  // With {0}, the videos a day, and {1}, the gold of the row shown: what the first video pays, before any.
+  Ref<Label> contentText;
+  // Its text once videos have been watched, when the row shown is the one paid last, whose place is {2}.
+  std::string paidText;
   std::vector<Ref<Object>> progressObjs;
 
  private:

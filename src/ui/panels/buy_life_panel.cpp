@@ -3,6 +3,7 @@
 #include "core/scenes/global_master.h"
 #include "data/records/db.h"
 #include "engine/widgets/button.h"
+#include "map/main_screen/side_buttons.h"
 #include "meta/ads/ad_manager.h"
 #include "meta/lives/physical_mgr.h"
 #include "ui/level/menu_manager.h"
@@ -26,6 +27,7 @@ void BuyLifePanel::setup() {
   adButton->onClick.Add({this, &BuyLifePanel::OnAdButtonClick});
   CloseOn(closeButton);
   levelId = PlayedLevel();
+  purse->Active(!MainSceneButtons::IsShown(MainSceneButtons::ComType::Gold));
 }
 
 void BuyLifePanel::OnBuyButtonClick() {

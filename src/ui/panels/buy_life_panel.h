@@ -10,6 +10,7 @@ class BuyLifePanel final : public BasePop {
   Ref<Button> buyButton;
   Ref<Button> adButton;
   Ref<Button> closeButton;
+  Ref<Object> purse;  // the player's gold, where the main screen's top bar does not show it already
   int buyFullLivesGlod = 7000;
   int buyLives = 5;
   int adLives = 1;

@@ -133,7 +133,7 @@ void PreFailedPanel::Revive(int moves, const char* reviveType, int reviveNums) {
   GameEvent::GameStatus(GameState::Revive);
 }
 
-void PreFailedPanel::GiveUp() { QuitPanelCollectBubbles::AskBefore({this, &BasePop::close}); }
+void PreFailedPanel::GiveUp() { QuitPanelCollectBubbles::AskBefore(*this, {this, &BasePop::close}); }
 
 void PreFailedPanel::performClose() {
   BasePop::performClose();

@@ -20,7 +20,7 @@ void QuitPanel::Update() {
   if (GameEvent::HasWon() && !isBack2Main) close();
 }
 
-void QuitPanel::OnOkButtonClick() { QuitPanelCollectBubbles::AskBefore({this, &QuitPanel::Leave}); }
+void QuitPanel::OnOkButtonClick() { QuitPanelCollectBubbles::AskBefore(*this, {this, &QuitPanel::Leave}); }
 
 void QuitPanel::Leave() {
   ReportLifeUsed(DB::Other_->OpenLevel(), "Quit");

@@ -10,10 +10,12 @@
 
 namespace popcove {
 
-void QuitPanelCollectBubbles::AskBefore(Action leave) {
+void QuitPanelCollectBubbles::AskBefore(BasePop& asker, Action leave) {
   int count = BattleData::GetBubbleCollectCount();
   if (count <= 0) return leave();
-  GUIManager::addPop<QuitPanelCollectBubbles>().Show(count, std::move(leave));
+  auto& warning = GUIManager::addPop<QuitPanelCollectBubbles>();
+  warning.Show(count, std::move(leave));
+  warning.askerPanel = asker.Self().FindChild("Panel");
 }
 
 void QuitPanelCollectBubbles::setup() {
@@ -22,6 +24,13 @@ void QuitPanelCollectBubbles::setup() {
   okButton->onClick.Add({this, &QuitPanelCollectBubbles::OnOkButtonClick});
   CloseOn(noButton);
   CloseOn(closeButton);
+  if (askerPanel) askerPanel->Active(false);
+}
+
+// Left as it is after a confirmation, which closes it.
+void QuitPanelCollectBubbles::performClose() {
+  BasePop::performClose();
+  if (askerPanel && !isConfirmed) askerPanel->Active(true);
 }
 
 void QuitPanelCollectBubbles::Show(int count, Action confirm) {
@@ -30,6 +39,7 @@ void QuitPanelCollectBubbles::Show(int count, Action confirm) {
 }
 
 void QuitPanelCollectBubbles::OnOkButtonClick() {
+  isConfirmed = true;
   action();
   close();
 }

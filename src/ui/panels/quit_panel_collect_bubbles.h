@@ -8,11 +8,11 @@ class Image;
 class Label;
 
 // Warns that leaving a level loses the tournament bubbles collected in it. The panel beneath stays open unless the
-// player confirms.
+// player confirms, but out of sight: of much its size, it showed round the warning's edges.
 class QuitPanelCollectBubbles final : public BasePop {
  public:
-  // Asks first if there is anything to lose, and otherwise leaves at once.
-  static void AskBefore(Action leave);
+  // Asks first, over the asker's panel, if there is anything to lose, and otherwise leaves at once.
+  static void AskBefore(BasePop& asker, Action leave);
 
   void Show(int count, Action confirm);
   void OnOkButtonClick();
@@ -25,8 +25,11 @@ class QuitPanelCollectBubbles final : public BasePop {
 
  private:
   void setup() override;
+  void performClose() override;
 
   Action action;
+  Ref<Object> askerPanel;
+  bool isConfirmed = false;
 };
 
 }  // namespace popcove

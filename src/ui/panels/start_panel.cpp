@@ -11,6 +11,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/widgets/button.h"
 #include "gameplay/board/game_event.h"
+#include "gameplay/level/goal.h"
 #include "gameplay/level/level_data.h"
 #include "gameplay/level/open_level.h"
 #include "map/levels/map_event.h"
@@ -60,9 +61,10 @@ void StartPanel::SetUI() {
   typeIconObj->Active(ShowNodeLook());
   LevelData::GetActualLevel(DB::Other_->OpenLevel());
   const LevelCfgData* row = LevelData::levelCfgData;
-  if (row && row->target >= 0 && row->target < std::ssize(Global::LevelTextDes)) {
-    targetText->Text(Global::GetLevelTextDes(row->target));
-    targetIcon->Picture(GoalPicture(static_cast<TargetType>(row->target)));
+  // The goal texts go by the goal, which the table numbers otherwise.
+  if (TargetType goal = row ? GoalOfTableTarget(row->target) : TargetType::None; goal != TargetType::None) {
+    targetText->Text(Global::GetLevelTextDes(static_cast<int>(goal)));
+    targetIcon->Picture(GoalPicture(goal));
   }
   startLook->Active(isStart);
   restartLook->Active(!isStart);

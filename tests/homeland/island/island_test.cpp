@@ -1,4 +1,6 @@
 // The island's rules, store and screens, with the shipped tables.
+#include "core/media/lang.h"
+#include "core/scenes/global.h"
 #include "data/records/db.h"
 #include "engine/app/app.h"
 #include "engine/save/prefs.h"
@@ -101,7 +103,7 @@ TEST_F(IslandTest, ButtonsFollowTheGoldWhileTheyAreOnScreen) {
   OpenIsland();
   Play("not tap p1/buildBtn");
   Gold(price + 1);
-  Play("tap p1/buildBtn\nuntil buttons \"Build\"");
+  Play("tap p1/buildBtn\nuntil buttons \"Upgrade\"");
   Gold(price - 1);
   Play("not tap Panel/Build\ncheck");
 }
@@ -251,15 +253,27 @@ TEST_F(IslandTest, TheLogIsDrawnAtHalfRateWhileItScrollsSlowlyAndInFullOnceItHas
   EXPECT_EQ(App::TargetFrameRate(), 60);
 }
 
-TEST_F(IslandTest, TheLogSaysWhoDidWhatAndWhen) {
+// In the language the game shows, English unless Chinese is allowed and chosen.
+TEST_F(IslandTest, TheLogSaysWhoDidWhatAndWhenInTheGamesLanguage) {
   using enum IslandDefenseType;
   auto describe = [](IslandDefenseType type, double minutesAgo) {
     return IslandAttackLogScrollVH::Describe(
         {false, "Finn", type, DateTime::Now().AddMinutes(-minutesAgo), {{ItemType::Coin, 42}}});
   };
+  constexpr double kDay = 24 * 60;
+  EXPECT_EQ(describe(Stolen, 10), "Just now, Finn stole 42 coins from you!");
+  EXPECT_EQ(describe(Attacked, 40), "30 minutes ago, Finn attacked you!");
+  EXPECT_EQ(describe(Defensive, 50 * 60), "2 days ago, Finn attacked you, but your shield held!");
+  EXPECT_EQ(describe(Attacked, 1.5 * kDay), "1 day ago, Finn attacked you!");
+  EXPECT_EQ(describe(Attacked, 400 * kDay), "1 year ago, Finn attacked you!");
+  EXPECT_EQ(describe(Attacked, 70 * kDay), "2 months ago, Finn attacked you!");
+
+  Global::CanUseChinese = true;
+  Lang::L(SystemLanguage::ChineseSimplified);
   EXPECT_EQ(describe(Stolen, 10), "刚刚 Finn偷了你 42钱");
   EXPECT_EQ(describe(Attacked, 40), "30分钟前 Finn攻击了你");
   EXPECT_EQ(describe(Defensive, 50 * 60), "2天前 Finn攻击了你,但被防御盾牌挡了");
+  EXPECT_EQ(describe(Attacked, 800 * kDay), "2年前 Finn攻击了你");
 }
 
 }  // namespace

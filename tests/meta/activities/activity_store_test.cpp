@@ -10,13 +10,17 @@
 #include "data/config/reward_boxes.h"
 #include "data/records/db.h"
 #include "engine/anim/rig.h"
+#include "engine/draw/image.h"
+#include "engine/draw/label.h"
 #include "engine/save/prefs.h"
 #include "gameplay/level/battle_data.h"
 #include "gameplay/level/open_level.h"
 #include "meta/activities/flower.h"
 #include "meta/activities/rivals.h"
 #include "meta/activities/schedule.h"
+#include "meta/activities/tournament_popup.h"
 #include "support/play_test.h"
+#include "ui/popup/gui_manager.h"
 
 namespace popcove {
 namespace {
@@ -177,6 +181,22 @@ TEST_F(Activities, AWaitingPrizeKeepsItsRankingThroughTheNextPeriod) {
   Cup().SettleRankReward();
   PassDays(7);
   EXPECT_FALSE(Cup().IsRankRewardWaiting());
+}
+
+// On the Monday after a period, when none runs, its waiting prize's popup shows in its header what it asked for.
+TEST_F(Activities, TheResultShowsTheBubblesOfThePeriodThatEnded) {
+  PassDays(3);
+  QualifyAndScore(5);
+  const ItemColor ended = Cup().TargetColor();
+  PassDays(4);
+  ASSERT_TRUE(Cup().IsRankRewardWaiting());
+  Play("until scene \"main\"\nwait 3");
+  GUIManager::addPop<ActivityBubbleCollect>();
+  Play("wait 0.5");
+  const ActivityBubbleCollect& popup = *Object::FindOfType<ActivityBubbleCollect>();
+  EXPECT_TRUE(popup.icon->Self().ActiveInHierarchy());
+  EXPECT_EQ(popup.icon->Picture().Name(), ResManager::getBubbleCollectIcon(ended, true).Name());
+  EXPECT_EQ(popup.rule->Text(), ActivityBubbleCollect::kEndedRule);
 }
 
 TEST_F(Activities, MissingRowsMeanNoActivity) {

@@ -1,5 +1,6 @@
 // The panels' cases that need a hand inside the game. The paths that a finger alone can take are scenarios.
 #include <limits>
+#include <map>
 
 #include "core/scenes/global.h"
 #include "core/scenes/global_master.h"
@@ -11,6 +12,7 @@
 #include "gameplay/grid/grid_builder.h"
 #include "gameplay/level/level_data.h"
 #include "support/play_test.h"
+#include "ui/panels/buy_life_panel.h"
 #include "ui/panels/help_items.h"
 #include "ui/panels/item_shop_panel.h"
 #include "ui/panels/random_item_dialog.h"
@@ -168,6 +170,20 @@ TEST_F(PanelsTest, AStartPanelWithoutALevelClosesAndLeavesTheMapBe) {
   EXPECT_FALSE(GUIManager::IsChangingScene());
 }
 
+// On the map the top bar shows the gold already; a second counter just under it only repeated it.
+TEST_F(PanelsTest, TheBuyLivesPanelCountsTheGoldOnlyWhereNothingElseDoes) {
+  Play(
+      "set User.items.Energy 0\nset Other.maxLevel 6\nset Other.openLevel 6\nlaunch main\nuntil buttons \"6\"\n"
+      "wait 2\ntap 6\nuntil popups [\"BuyLifePanel\"]");
+  EXPECT_FALSE(Object::FindOfType<BuyLifePanel>()->purse->ActiveInHierarchy());
+  Play("tap Close\nuntil popups []");
+  DB::User_->changeItem(MyItemType::Energy, 1);
+  Play("until buttons \"6\"\nwait 1\ntap 6\nuntil popups [\"StartPanel\"]\nwait 0.5\ntap Play\nuntil settled true");
+  GUIManager::addPop<BuyLifePanel>();
+  Play("wait 0.5");
+  EXPECT_TRUE(Object::FindOfType<BuyLifePanel>()->purse->ActiveInHierarchy());
+}
+
 using HelpItemTableTest = PlayTest;
 
 // A second power would replace the first in the launcher, and a level with free items never hands help items out.
@@ -179,6 +195,26 @@ TEST_F(HelpItemTableTest, NoLevelOffersItemsThatWouldBeWasted) {
     EXPECT_FALSE(items.empty()) << row.level;
     EXPECT_LE(std::ssize(items) - std::ranges::count(items, GameHelpType::Step), 1) << row.level;
     EXPECT_FALSE(GlobalMaster::GetFreeMyItemTypes(row.level)) << row.level;
+  }
+}
+
+using LevelTableTest = PlayTest;
+
+// The start panel's goal and the analytics' mode both go by the table's number, the banner by the level's file.
+TEST_F(LevelTableTest, EveryLevelIsNamedAndShownByTheGoalOfItsFile) {
+  Play("launch\nwait 0.1");
+  const std::map<TargetType, std::string> modes = {{TargetType::Top, "PopAll"},
+                                                   {TargetType::RescuePets, "Rescue"},
+                                                   {TargetType::Round, "Spin"},
+                                                   {TargetType::Boss, "Boss"},
+                                                   {TargetType::Climb, "Climb"}};
+  ASSERT_FALSE(Global::lsLevelCfgDatas.empty());
+  for (const LevelCfgData& row : Global::lsLevelCfgDatas) {
+    TargetType goal = LevelData::GetTargetOnLevel(row.level);
+    LevelData::ModeType.clear();
+    LevelData::GetActualLevel(row.level);
+    EXPECT_EQ(LevelData::ModeType, modes.at(goal)) << row.level;
+    EXPECT_EQ(GoalOfTableTarget(row.target), goal) << row.level;
   }
 }
 
