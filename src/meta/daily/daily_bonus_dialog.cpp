@@ -131,22 +131,23 @@ void DailyBonusDialog::openBoxCall() {
   for (const Ref<DailyRewardBox>& box : boxes) {
     if (!box->IsOpened()) box->setCanClick(false);
   }
-  StartRoutine(flyGotItems());
-}
-
-Routine DailyBonusDialog::flyGotItems() {
-  co_await Seconds(kDrawDelay);
-  if (allRewardItems.empty()) co_return;
-  // Which box was tapped does not choose what is in it.
+  if (allRewardItems.empty()) return;
+  // Which box was tapped does not choose what is in it. The draw is made, and won, with the tap, so that the back key
+  // or the end of the run while the box is still opening leaves no tapped box empty-handed.
   int index = Utils::getWeightRandomIndex(allRewardWeights);
   std::vector<Ref<RewardItem>> lines = std::move(allRewardItems[index]);
   allRewardItems.erase(allRewardItems.begin() + index);
   allRewardWeights.erase(allRewardWeights.begin() + index);
+  Commit(lines);
+  StartRoutine(flyGotItems(std::move(lines)));
+}
+
+Routine DailyBonusDialog::flyGotItems(std::vector<Ref<RewardItem>> lines) {
+  co_await Seconds(kDrawDelay);
   Ref<DailyRewardBox> opened;
   for (const Ref<DailyRewardBox>& box : boxes) {
     if (box->IsOpened()) opened = box;
   }
-  Commit(lines);
   float x = -kLineSpacing * static_cast<float>(lines.size() - 1) / 2;
   for (const Ref<RewardItem>& line : lines) {
     line->Self().Active(true);

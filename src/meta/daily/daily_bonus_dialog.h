@@ -73,7 +73,7 @@ class DailyBonusDialog final : public BasePop {
   Routine FillBoxes();
   void openBoxCall();
   // The contents are drawn by weight and come out of the opened box one line after another.
-  Routine flyGotItems();
+  Routine flyGotItems(std::vector<Ref<RewardItem>> lines);
   void OfferOrClaim();
   void OnClaim() { ItemFly(0.01f); }
   void OnAd();
