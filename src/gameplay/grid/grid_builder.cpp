@@ -101,7 +101,10 @@ void creatorBall::PlayerDifficultyLevel(float value) {
 
 void creatorBall::Score(int value) {
   // A decided win's score is final: what the celebration goes on to score only brings the counter up to it.
-  if (won_) value = std::min(value, won_->score);
+  if (won_) {
+    scoredByTheEnd_ += value - score;
+    value = std::min(value, won_->score);
+  }
   score = value;
   if (ProgressBarScript::Instance) {
     ProgressBarScript::Instance->UpdateDisplay(

@@ -85,6 +85,9 @@ class creatorBall : public Component {
   virtual Routine LoseAction();
   // Once the goal is met: what the win gives, which is already stored.
   const std::optional<WonLevel>& Won() const { return won_; }
+  // What the celebration's bubbles have scored by themselves, the counter held back at the win's score or not. Once
+  // they are all gone it is that score, or the win stored what the player was not shown.
+  int ScoredByTheEnd() const { return scoredByTheEnd_; }
 
   // Set by the template.
   Template topCanvasTemplate;
@@ -145,6 +148,7 @@ class creatorBall : public Component {
   float playerDifficultyLevel = 0;
   int score = 0;
   std::optional<WonLevel> won_;
+  int scoredByTheEnd_ = 0;
 };
 
 }  // namespace popcove
