@@ -3,6 +3,7 @@
 
 #include "core/scenes/global.h"
 #include "core/scenes/startup_tables.h"
+#include "engine/save/prefs.h"
 #include "engine/scene/scenes.h"
 #include "gameplay/board/board.h"
 #include "gameplay/board/game_event.h"
@@ -79,6 +80,19 @@ TEST_F(BossTest, TheLastMoveCanWinWhileItsGhostsFly) {
   EXPECT_EQ(statuses, std::vector{GameState::WinProccess});
   Play(R"(expect popups ["WinPanelBonus"])");
   EXPECT_EQ(LevelData::GetTargetCount(), creatorBossBall::BOSSHP);
+}
+
+// What the bonus level gives is decided as the boss falls, not when its panel opens a frame later.
+TEST_F(BossTest, ABonusLevelsGoldIsOwedFromTheFrameTheBossFalls) {
+  std::string owedAtTheWin;
+  GameEvent::OnStatus.Add({this, [&owedAtTheWin](GameState status) {
+                             if (status == GameState::WinProccess) owedAtTheWin = Prefs::GetString("OwedRewards");
+                           }});
+  TheBoss().ghostDamage = creatorBossBall::BOSSHP;
+  ReleaseGhost();
+  Play("wait 3\nexpect popups [\"WinPanelBonus\"]");
+  EXPECT_NE(owedAtTheWin.find("BonusLevel"), std::string::npos) << "a kill before the panel would lose the gold";
+  Play("expect-event Level_End {\"LevelId\": 9003, \"isBonusLevel\": true}\nnot expect-event Level_End");
 }
 
 TEST_F(BossTest, TheHealthBarNeverCountsPastTheWhole) {

@@ -169,6 +169,7 @@ Routine creatorBossBall::LoseAction() { return IsBonusLevel() ? EndBonusLevel() 
 
 Routine creatorBossBall::EndBonusLevel() {
   if (std::exchange(isBonusOver_, true)) co_return;
+  WinPanelBonus::Decide();
   co_await EndOfFrame();
   ShowBonusReward();
 }
