@@ -110,8 +110,9 @@ Routine Boss::PlayWinAction() {
   co_await Seconds(kDeathTime);
 
   Self().Destroy();
-  GameEvent::GameStatus(GameState::WinProccess);
+  // Before the status: a bonus level's end decides its relic photo in that very call.
   Global::gBonusLevelSucc = true;
+  GameEvent::GameStatus(GameState::WinProccess);
   Square::SetWaitForAnim(false);
 }
 
