@@ -123,9 +123,7 @@ Routine creatorBall::ThrowOutTheRest() {
 
 Routine creatorBall::Celebrate() {
   // The counter comes to rest at the win's score, whatever the bubbles' own scores came to.
-  const int scored = scoredByTheEnd_;
   Score(won_->score);
-  scoredByTheEnd_ = scored;
   Ref<Object> banner = mainscript::Instance->topCanvasGroup->Self().Parent()->FindChild("LevelCleared");
   banner->Active(true);
   co_await Seconds(kClearedBannerTime);

@@ -41,6 +41,8 @@ class creatorBall : public Component {
 
   virtual int Score() const { return score; }
   virtual void Score(int value);
+  // What a bubble scores as it goes.
+  void AddScore(int value);
   // From 0 to 10. The higher it is, the more the player has been failing, and the more a level is eased.
   float PlayerDifficultyLevel() const { return playerDifficultyLevel; }
   void PlayerDifficultyLevel(float value);
