@@ -82,7 +82,7 @@ TEST_F(BossTest, TheLastMoveCanWinWhileItsGhostsFly) {
   EXPECT_EQ(LevelData::GetTargetCount(), creatorBossBall::BOSSHP);
 }
 
-// What the bonus level gives is decided as the boss falls, not when its panel opens a frame later.
+// What the bonus level gives is decided as the boss falls, not once the fall has been shown.
 TEST_F(BossTest, ABonusLevelsGoldIsOwedFromTheFrameTheBossFalls) {
   std::string owedAtTheWin;
   GameEvent::OnStatus.Add({this, [&owedAtTheWin](GameState status) {
@@ -90,8 +90,12 @@ TEST_F(BossTest, ABonusLevelsGoldIsOwedFromTheFrameTheBossFalls) {
                            }});
   TheBoss().ghostDamage = creatorBossBall::BOSSHP;
   ReleaseGhost();
+  for (int i = 0; i < 60 && !TheBoss().Finished; ++i) Play("wait 0.05");
+  Play("wait 0.1");
+  ASSERT_FALSE(GameEvent::HasWon()) << "the boss is still to fall";
+  EXPECT_NE(Prefs::GetString("OwedRewards").find("BonusLevel"), std::string::npos) << "a kill now would lose the gold";
   Play("wait 3\nexpect popups [\"WinPanelBonus\"]");
-  EXPECT_NE(owedAtTheWin.find("BonusLevel"), std::string::npos) << "a kill before the panel would lose the gold";
+  EXPECT_NE(owedAtTheWin.find("BonusLevel"), std::string::npos);
   Play("expect-event Level_End {\"LevelId\": 9003, \"isBonusLevel\": true}\nnot expect-event Level_End");
 }
 

@@ -37,7 +37,6 @@ constexpr float kLastChanceTime = 1;
 Routine creatorBall::WinAction() {
   mainscript& board = *mainscript::Instance;
   board.InputMask->Active(true);
-  if (PhysicalMgr::instance) PhysicalMgr::instance->AddPhysicalMore(1);
   DecideWin();
   if (MusicBase::instance) MusicBase::instance->pause();
   SoundBase::Play(&SoundBase::winSound);
@@ -70,6 +69,8 @@ Routine creatorBall::WinAction() {
 }
 
 void creatorBall::DecideWin() {
+  if (won_) return;
+  if (PhysicalMgr::instance) PhysicalMgr::instance->AddPhysicalMore(1);
   const int points = Score() + ScoreStillToCome();
   PlayerDifficultyLevel(PlayerDifficultyLevel() - kDifficultyDrop);
   won_ = WonLevel::Store(std::max(stars, StarsAt(points)), points,

@@ -101,6 +101,8 @@ Routine Boss::GenerateNewBall() {
 Routine Boss::PlayWinAction() {
   isDying_ = true;
   creatorBall::Instance->stars = kAllStars;
+  Global::gBonusLevelSucc = true;
+  if (auto* builder = dynamic_cast<creatorBossBall*>(creatorBall::Instance.Get())) builder->DecideEnd();
   bossAnimation->Play("dead", {}, 1);
   if (hitEffect) hitEffect->Self().Parent(creatorBall::Instance->Meshes.Get());
   if (!extraEffect) {
@@ -110,8 +112,6 @@ Routine Boss::PlayWinAction() {
   co_await Seconds(kDeathTime);
 
   Self().Destroy();
-  // Before the status: a bonus level's end decides its relic photo in that very call.
-  Global::gBonusLevelSucc = true;
   GameEvent::GameStatus(GameState::WinProccess);
   Square::SetWaitForAnim(false);
 }

@@ -91,8 +91,9 @@ void ClimbBall::StopMove() {
 }
 
 Routine ClimbBall::FlyToFlower() {
-  // No more shots: the level is decided.
+  // No more shots: the level is won, and what it gives is stored before the flight is shown.
   bVictory = creatorBall::Instance->levelMoving = true;
+  creatorBall::Instance->DecideWin();
   co_await Tweens::MoveY(GridRoot(), kRootAtVictory, kRevealTime);
   butterfly->Loop("fly");
   Vec2 blossom = goUpFlower->Position() + stopPos[Random::Range(0, stopPos.size())];
