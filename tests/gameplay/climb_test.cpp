@@ -56,7 +56,8 @@ TEST_F(ClimbTest, AClimbToTheTopIsStoredBeforeTheFlightIsShown) {
   for (int i = 0; i < 200 && !creatorBall::Instance->Won(); ++i) Play("wait 0.05");
   ASSERT_TRUE(creatorBall::Instance->Won());
   EXPECT_FALSE(GameEvent::HasWon()) << "stored only as the flight ended";
-  Play("until status \"WinMenu\"\ncheck");
+  // Nor is there anything to pause or quit in a level already won.
+  Play("back\nwait 0.2\nexpect popups []\nuntil status \"WinMenu\"\ncheck");
 }
 
 TEST_F(ClimbTest, MovesRunOutOnlyOnceTheClimberHasWalkedAsFarAsItCan) {
