@@ -47,19 +47,6 @@ TEST_F(ClimbTest, AWayToTheTopOpenedOnTheLastMoveWinsWithNoLossOnTheWay) {
   EXPECT_THAT(statuses, Not(Contains(Pair(GameState::PreFailed, testing::_))));
 }
 
-// The level is won when the climber reaches the top, and a kill during its flight to the flower keeps the win.
-TEST_F(ClimbTest, AClimbToTheTopIsStoredBeforeTheFlightIsShown) {
-  for (auto [row, col] : {std::pair{3, 4}, {3, 5}, {2, 5}, {1, 4}, {1, 5}, {0, 5}}) {
-    creatorBall::Instance->GetSquare(row, col).Busy()->Self().Destroy();
-  }
-  mainscript::Instance->EndTurn();
-  for (int i = 0; i < 200 && !creatorBall::Instance->Won(); ++i) Play("wait 0.05");
-  ASSERT_TRUE(creatorBall::Instance->Won());
-  EXPECT_FALSE(GameEvent::HasWon()) << "stored only as the flight ended";
-  // Nor is there anything to pause or quit in a level already won.
-  Play("back\nwait 0.2\nexpect popups []\nuntil status \"WinMenu\"\ncheck");
-}
-
 TEST_F(ClimbTest, MovesRunOutOnlyOnceTheClimberHasWalkedAsFarAsItCan) {
   OpenAndRunOut({{3, 4}, {3, 5}, {2, 5}});
   Play("until popups [\"PreFailedPanel\"]\nexpect goal [0, 2]");

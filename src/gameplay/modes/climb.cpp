@@ -91,14 +91,11 @@ void ClimbBall::StopMove() {
 }
 
 Routine ClimbBall::FlyToFlower() {
-  // No more shots: the level is won, and what it gives is stored before the flight is shown. The spot on the flower is
-  // drawn first, as it was when the win was stored at the flight's end, so that a seed plays out as it did.
+  // No more shots: the level is decided.
   bVictory = creatorBall::Instance->levelMoving = true;
-  const Vec2 spot = stopPos[Random::Range(0, stopPos.size())];
-  creatorBall::Instance->DecideWin();
   co_await Tweens::MoveY(GridRoot(), kRootAtVictory, kRevealTime);
   butterfly->Loop("fly");
-  Vec2 blossom = goUpFlower->Position() + spot;
+  Vec2 blossom = goUpFlower->Position() + stopPos[Random::Range(0, stopPos.size())];
   Face(blossom - Position());
   co_await Tweens::Move(Self(), blossom, Distance(blossom, Position()) / kFlightSpeed).Delay(kTakeOffDelay);
   creatorBall::Instance->levelMoving = false;
