@@ -3,6 +3,8 @@
 
 #include "core/scenes/global.h"
 #include "core/scenes/startup_tables.h"
+#include "data/records/db.h"
+#include "engine/save/prefs.h"
 #include "engine/scene/scenes.h"
 #include "gameplay/board/board.h"
 #include "gameplay/board/game_event.h"
@@ -79,6 +81,39 @@ TEST_F(BossTest, TheLastMoveCanWinWhileItsGhostsFly) {
   EXPECT_EQ(statuses, std::vector{GameState::WinProccess});
   Play(R"(expect popups ["WinPanelBonus"])");
   EXPECT_EQ(LevelData::GetTargetCount(), creatorBossBall::BOSSHP);
+}
+
+// What the bonus level gives is decided as the boss falls, not once the fall has been shown.
+TEST_F(BossTest, ABonusLevelsGoldIsOwedFromTheFrameTheBossFalls) {
+  std::string owedAtTheWin;
+  GameEvent::OnStatus.Add({this, [&owedAtTheWin](GameState status) {
+                             if (status == GameState::WinProccess) owedAtTheWin = Prefs::GetString("OwedRewards");
+                           }});
+  TheBoss().ghostDamage = creatorBossBall::BOSSHP;
+  ReleaseGhost();
+  for (int i = 0; i < 60 && !TheBoss().Finished; ++i) Play("wait 0.05");
+  Play("wait 0.1");
+  ASSERT_FALSE(GameEvent::HasWon()) << "the boss is still to fall";
+  EXPECT_NE(Prefs::GetString("OwedRewards").find("BonusLevel"), std::string::npos) << "a kill now would lose the gold";
+  Play("wait 3\nexpect popups [\"WinPanelBonus\"]");
+  EXPECT_NE(owedAtTheWin.find("BonusLevel"), std::string::npos);
+  Play("expect-event Level_End {\"LevelId\": 9003, \"isBonusLevel\": true}\nnot expect-event Level_End");
+}
+
+// A Boss level of the map is won as its boss falls: a kill while the fall is shown keeps the win, and there is nothing
+// left to pause or quit.
+TEST_F(OpenLevelTest, ABossLevelIsStoredAsWonAsItsBossFalls) {
+  Play("set Other.maxLevel 20\nset Other.openLevel 20");
+  Enter();
+  Boss& boss = *creatorBall::Instance->boss;
+  boss.ghostDamage = creatorBossBall::BOSSHP;
+  Instantiate(LevelEditorBase::THIS->items[kRedGhost].onDestroyEffect, Vec2{});
+  for (int i = 0; i < 60 && !boss.Finished; ++i) Play("wait 0.05");
+  Play("wait 0.1");
+  ASSERT_FALSE(GameEvent::HasWon()) << "the boss is still to fall";
+  EXPECT_TRUE(creatorBall::Instance->Won());
+  EXPECT_EQ(DB::Other_->MaxLevel(), 21);
+  Play("back\nwait 0.2\nexpect popups []\nuntil status \"WinMenu\"\ncheck");
 }
 
 TEST_F(BossTest, TheHealthBarNeverCountsPastTheWhole) {

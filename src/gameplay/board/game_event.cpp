@@ -58,6 +58,8 @@ void GameEvent::GameStatus(GameState status) {
   Instance->Change(status);
 }
 
+bool GameEvent::IsWinDecided() { return HasWon() || (creatorBall::Instance && creatorBall::Instance->Won()); }
+
 void GameEvent::Unblock() {
   if (GameStatus() == GameState::BlockedGame) GameStatus(GameState::Playing);
 }

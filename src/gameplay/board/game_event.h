@@ -21,6 +21,8 @@ class GameEvent final : public Component {
   static void GameStatus(GameState status);
   // From the start of the win sequence on.
   static bool HasWon() { return Instance && Instance->winStarted; }
+  // From the moment the win is stored, which in a Boss level comes before its sequence, while the boss falls.
+  static bool IsWinDecided();
   // Gives the board back to the player, unless something else has taken over since the shot.
   static void Unblock();
 

@@ -100,7 +100,7 @@ void Ball::ExplEffect() {
 }
 
 void Ball::PopupScore(int value, Vec2 position) {
-  creatorBall::Instance->Score(creatorBall::Instance->Score() + value);
+  creatorBall::Instance->AddScore(value);
   if (!LevelEditorBase::THIS->showPopupScores) return;
   Object* popup = Instantiate(mainscript::Instance->popupScore, position, mainscript::Instance->CanvasScore.Get());
   if (!popup) return;

@@ -37,7 +37,6 @@ constexpr float kLastChanceTime = 1;
 Routine creatorBall::WinAction() {
   mainscript& board = *mainscript::Instance;
   board.InputMask->Active(true);
-  if (PhysicalMgr::instance) PhysicalMgr::instance->AddPhysicalMore(1);
   DecideWin();
   if (MusicBase::instance) MusicBase::instance->pause();
   SoundBase::Play(&SoundBase::winSound);
@@ -70,27 +69,35 @@ Routine creatorBall::WinAction() {
 }
 
 void creatorBall::DecideWin() {
+  if (won_) return;
+  if (PhysicalMgr::instance) PhysicalMgr::instance->AddPhysicalMore(1);
   const int points = Score() + ScoreStillToCome();
   PlayerDifficultyLevel(PlayerDifficultyLevel() - kDifficultyDrop);
   won_ = WonLevel::Store(std::max(stars, StarsAt(points)), points,
                          mainscript::Instance->currentLevel > Global::pConfigurer->nPigCondition);
+  scoredByTheEnd_ = Score();
 }
 
 // Every bubble left on the board falls into a pot, those in the launcher are thrown out, and so is one more for each
-// move left, which the waiting slot makes as the ones before it go.
+// move left. The moves are thrown from the waiting slot: first the bubble waiting there, then the one behind it in the
+// third slot, then one made for each move still left.
 int creatorBall::ScoreStillToCome() const {
   const mainscript& board = *mainscript::Instance;
-  const Ball* waiting = board.boxSecond->Busy();
   const int moves = std::max(0, LevelData::LimitAmount());
+  std::vector<const Ball*> queued;
+  for (const Ball* ball : {board.boxSecond->Busy(), board.boxFirst->Busy()}) {
+    if (ball && std::ssize(queued) < moves) queued.push_back(ball);
+  }
   int toCome = 0;
   for (const Ball* ball : Object::FindAllOfType<Ball>()) {
-    if (ball == waiting && moves > 0) continue;
     // Only the launcher's bubbles are still enabled.
-    toCome += ball->ScoreWhenCleared(ball->Enabled());
+    if (std::ranges::find(queued, ball) == queued.end()) toCome += ball->ScoreWhenCleared(ball->Enabled());
   }
-  if (moves == 0) return toCome;
-  const Ball* sample = waiting ? waiting : board.boxCatapult->Busy();
-  return toCome + moves * (sample ? sample->ScoreWhenCleared(true) : 0);
+  for (const Ball* ball : queued) toCome += ball->ScoreWhenCleared(true);
+  const int made = moves - static_cast<int>(queued.size());
+  if (made == 0) return toCome;
+  const Ball* sample = !queued.empty() ? queued.front() : board.boxCatapult->Busy();
+  return toCome + made * (sample ? sample->ScoreWhenCleared(true) : 0);
 }
 
 Routine creatorBall::ThrowOutMovesLeft(Ref<Object> target) {

@@ -99,6 +99,11 @@ void creatorBall::PlayerDifficultyLevel(float value) {
   DB::Other_->PlayerDifficultyLevel(playerDifficultyLevel);
 }
 
+void creatorBall::AddScore(int value) {
+  if (won_) scoredByTheEnd_ += value;
+  Score(Score() + value);
+}
+
 void creatorBall::Score(int value) {
   // A decided win's score is final: what the celebration goes on to score only brings the counter up to it.
   if (won_) value = std::min(value, won_->score);

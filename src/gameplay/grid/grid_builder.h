@@ -41,6 +41,8 @@ class creatorBall : public Component {
 
   virtual int Score() const { return score; }
   virtual void Score(int value);
+  // What a bubble scores as it goes.
+  void AddScore(int value);
   // From 0 to 10. The higher it is, the more the player has been failing, and the more a level is eased.
   float PlayerDifficultyLevel() const { return playerDifficultyLevel; }
   void PlayerDifficultyLevel(float value);
@@ -85,6 +87,13 @@ class creatorBall : public Component {
   virtual Routine LoseAction();
   // Once the goal is met: what the win gives, which is already stored.
   const std::optional<WonLevel>& Won() const { return won_; }
+  // Gives the life back and stores all that the win gives, its score and stars counting what the celebration is still
+  // to bring; once. The win's sequence does it as it starts, and a mode whose win is shown before that sequence can
+  // begin, as when the boss falls, does it as soon as the level is won.
+  void DecideWin();
+  // What the celebration's bubbles have scored by themselves, the counter held back at the win's score or not. Once
+  // they are all gone it is that score, or the win stored what the player was not shown.
+  int ScoredByTheEnd() const { return scoredByTheEnd_; }
 
   // Set by the template.
   Template topCanvasTemplate;
@@ -131,8 +140,6 @@ class creatorBall : public Component {
   Routine Scroll(bool isFirstMove);
   void ShowControls(bool show);
   void TrackLevelBeginEvent();
-  // Stores all that the win gives, its score and stars counting what the celebration is still to bring.
-  void DecideWin();
   int ScoreStillToCome() const;
   int StarsAt(int points) const;
   Routine ThrowOutMovesLeft(Ref<Object> target);
@@ -145,6 +152,7 @@ class creatorBall : public Component {
   float playerDifficultyLevel = 0;
   int score = 0;
   std::optional<WonLevel> won_;
+  int scoredByTheEnd_ = 0;
 };
 
 }  // namespace popcove

@@ -101,6 +101,8 @@ Routine Boss::GenerateNewBall() {
 Routine Boss::PlayWinAction() {
   isDying_ = true;
   creatorBall::Instance->stars = kAllStars;
+  Global::gBonusLevelSucc = true;
+  if (auto* builder = dynamic_cast<creatorBossBall*>(creatorBall::Instance.Get())) builder->DecideEnd();
   bossAnimation->Play("dead", {}, 1);
   if (hitEffect) hitEffect->Self().Parent(creatorBall::Instance->Meshes.Get());
   if (!extraEffect) {
@@ -111,7 +113,6 @@ Routine Boss::PlayWinAction() {
 
   Self().Destroy();
   GameEvent::GameStatus(GameState::WinProccess);
-  Global::gBonusLevelSucc = true;
   Square::SetWaitForAnim(false);
 }
 

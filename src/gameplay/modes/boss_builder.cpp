@@ -169,8 +169,14 @@ Routine creatorBossBall::LoseAction() { return IsBonusLevel() ? EndBonusLevel() 
 
 Routine creatorBossBall::EndBonusLevel() {
   if (std::exchange(isBonusOver_, true)) co_return;
+  DecideEnd();
   co_await EndOfFrame();
   ShowBonusReward();
+}
+
+void creatorBossBall::DecideEnd() {
+  if (!IsBonusLevel()) return DecideWin();
+  if (!std::exchange(isBonusDecided_, true)) WinPanelBonus::Decide();
 }
 
 void creatorBossBall::ShowBonusReward() { GUIManager::addPopByName<WinPanelBonus>("Prefabs/WinPanelBonus"); }

@@ -30,6 +30,8 @@ class creatorBossBall final : public creatorBall {
   Routine WinAction() override;
   Routine LoseAction() override;
   void ShowBonusReward();
+  // The boss has fallen: stores what the level gives, the bonus level's reward or the win, before the fall is shown.
+  void DecideEnd();
 
  private:
   enum Group { kGhost, kObstacle, kExtra, kNormal, kNoGroup };
@@ -58,6 +60,7 @@ class creatorBossBall final : public creatorBall {
   std::array<Stock, kNoGroup + 1> stock_;
   int score_ = 0;
   bool isBonusOver_ = false;
+  bool isBonusDecided_ = false;
 };
 
 }  // namespace popcove

@@ -17,7 +17,7 @@ void QuitPanel::setup() {
 }
 
 void QuitPanel::Update() {
-  if (GameEvent::HasWon() && !isBack2Main) close();
+  if (GameEvent::IsWinDecided() && !isBack2Main) close();
 }
 
 void QuitPanel::OnOkButtonClick() { QuitPanelCollectBubbles::AskBefore(*this, {this, &QuitPanel::Leave}); }

@@ -95,7 +95,7 @@ void SettingPanel::SlideOut() {
 
 void SettingPanel::GoHome() {
   // The win behind the panel is stored and its life given back, so leaving costs nothing and there is nothing to ask.
-  if (GameEvent::HasWon() && Global::gBonusLevelShapeId <= 0) {
+  if (GameEvent::IsWinDecided() && Global::gBonusLevelShapeId <= 0) {
     leavesWonLevel_ = true;
     return close();
   }

@@ -24,12 +24,11 @@ constexpr int kMostGold = 250;
 
 }  // namespace
 
-void WinPanelBonus::setup() {
-  CloseOn(nextButton);
+void WinPanelBonus::Decide() {
   float share = static_cast<float>(LevelData::GetTargetCount()) / 100;
-  getGold = static_cast<int>(std::ceil(share * static_cast<float>(Random::Range(kLeastGold, kMostGold + 1))));
-  debt_.Note({{MyItemType::Gold, getGold}}, 1, kSource);
-  getGoldText->Text("+" + std::to_string(getGold));
+  decided_.emplace();
+  decided_->gold = static_cast<int>(std::ceil(share * static_cast<float>(Random::Range(kLeastGold, kMostGold + 1))));
+  decided_->debt.Note({{MyItemType::Gold, decided_->gold}}, 1, kSource);
   if (std::exchange(Global::gBonusLevelSucc, false)) DataManagerAncient::rewardLevelCheck(false);
 
   int shape = Global::gBonusLevelShapeId;
@@ -37,9 +36,17 @@ void WinPanelBonus::setup() {
                                                      : LevelWonReport(DB::Other_->OpenLevel(), LevelData::ModeType));
 }
 
+void WinPanelBonus::setup() {
+  CloseOn(nextButton);
+  if (!decided_) Decide();
+  getGold = decided_->gold;
+  getGoldText->Text("+" + std::to_string(getGold));
+}
+
 void WinPanelBonus::performClose() {
   nextButton->Interactable(false);
-  debt_.StrikeOff();
+  if (decided_) decided_->debt.StrikeOff();
+  decided_.reset();
   GUIManager::addPop<ShowGetItem>({this, [this] { BasePop::performClose(); }})
       .Show({{MyItemType::Gold, getGold}}, kSource);
   Global::StartLevelType = GameStartType::Bonus;

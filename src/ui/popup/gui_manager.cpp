@@ -144,7 +144,7 @@ void GUIManager::OnBackKey() {
   if (std::vector<BasePop*> open = OpenPopups(); !open.empty()) return open.back()->onBackKey();
   if (BaseScene::IsScene(SceneTypes::game)) {
     // A won level's celebration leads to its win panel by itself, and there is nothing to pause in it.
-    if (GameEvent::HasWon()) return;
+    if (GameEvent::IsWinDecided()) return;
     return addPop<SettingPanel>().show(SceneTypes::game);
   }
   addPop<MessagePanel>().show("Are you sure you want to quit?", [](bool yes) {

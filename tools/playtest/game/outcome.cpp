@@ -1,7 +1,10 @@
-// The invariant that a level play ends one way, as the analytics tell it: a play that is won sends no failure, and a
-// failure is followed by no win unless the player continued after it.
+// The invariants of how a level play ends. It ends one way, as the analytics tell it: a play that is won sends no
+// failure, and a failure is followed by no win unless the player continued after it. And the win's celebration brings
+// the score and the stars that were stored when the goal was met, no more and no less.
 #include <fmt/format.h>
 
+#include "gameplay/board/game_event.h"
+#include "gameplay/grid/grid_builder.h"
 #include "playtest/driver.h"
 
 namespace popcove::playtest {
@@ -43,6 +46,17 @@ void Watch(const std::string& event, const Json::Map& properties) {
 
 const InvariantEntry kOneOutcome(
     "a play is not both won and lost", [](Driver&) { return fault; }, Watch);
+
+// By the win panel every bubble the celebration threw out has burst.
+std::optional<std::string> CelebratedAsDecided(Driver&) {
+  const creatorBall* board = creatorBall::Instance.Get();
+  if (!board || !board->Won() || GameEvent::GameStatus() != GameState::WinMenu) return {};
+  if (board->ScoredByTheEnd() == board->Won()->score) return {};
+  return fmt::format("the win of level {} stored a score of {}, and its celebration scored {}", board->Won()->level,
+                     board->Won()->score, board->ScoredByTheEnd());
+}
+
+const InvariantEntry kCelebratedAsDecided("a win is celebrated as it was stored", CelebratedAsDecided);
 
 }  // namespace
 }  // namespace popcove::playtest
