@@ -70,7 +70,7 @@ Routine creatorBall::WinAction() {
 
 void creatorBall::DecideWin() {
   if (won_) return;
-  if (PhysicalMgr::instance) PhysicalMgr::instance->AddPhysicalMore(1);
+  if (PhysicalMgr::instance) PhysicalMgr::instance->GiveBackLifeOfPlay();
   const int points = Score() + ScoreStillToCome();
   PlayerDifficultyLevel(PlayerDifficultyLevel() - kDifficultyDrop);
   won_ = WonLevel::Store(std::max(stars, StarsAt(points)), points,

@@ -1,6 +1,7 @@
 #include "meta/lives/physical_mgr.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/util/formats.h"
 #include "core/util/saturate.h"
@@ -112,6 +113,10 @@ bool PhysicalMgr::AddPhysical(int num) {
 void PhysicalMgr::AddPhysicalMore(int num) {
   AddPhysical(num);
   SetTimer();
+}
+
+void PhysicalMgr::GiveBackLifeOfPlay() {
+  if (std::exchange(lifeInPlay, false)) AddPhysicalMore(1);
 }
 
 void PhysicalMgr::AddPhysicalOne() {

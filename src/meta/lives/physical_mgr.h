@@ -38,6 +38,11 @@ class PhysicalMgr final : public Component {
   bool AddPhysical(int num);
   // The same, keeping the countdown in step: the way for features to give lives.
   void AddPhysicalMore(int num);
+  // The life that the level in play was started with comes back, as after a win; a play that was started without one,
+  // as the first levels are from the win panel, gets none.
+  void GiveBackLifeOfPlay();
+  // Whether the level in play was started with a life: the start panel spends one for it.
+  static inline bool lifeInPlay = false;
   // A life has finished growing.
   void AddPhysicalOne();
   void SetTimer();

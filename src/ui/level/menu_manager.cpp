@@ -33,7 +33,7 @@ namespace popcove {
 namespace {
 
 void LeaveBrokenLevel() {
-  PhysicalMgr::instance->AddPhysicalMore(1);
+  PhysicalMgr::instance->GiveBackLifeOfPlay();
   auto backToMap = [] {
     Global::gBonusLevelShapeId = 0;
     Global::StartLevelType = GameStartType::Start;

@@ -98,6 +98,7 @@ void StartPanel::OnStartButtonClick() {
     Log::Info("live is not enought");
     return close();
   }
+  PhysicalMgr::lifeInPlay = true;
   isClickStart = true;
   close();
   if (isStart) MainSceneButtons::showComs({});

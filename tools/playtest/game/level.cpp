@@ -10,6 +10,7 @@
 #include "gameplay/board/game_event.h"
 #include "gameplay/grid/grid_builder.h"
 #include "gameplay/level/open_level.h"
+#include "meta/lives/physical_mgr.h"
 #include "playtest/driver.h"
 #include "playtest/game/board_view.h"
 
@@ -118,6 +119,8 @@ void EnterOpenLevel(Driver& driver) {
   int level = std::max(1, DB::Other_->OpenLevel());
   InitScript::SetOpenLevel(level);
   InitScript::SetCurrentChapter(level);
+  // As if from the level's start panel, which would have spent a life on it.
+  PhysicalMgr::lifeInPlay = true;
   // However much chance the start-up has used, a seed deals the same level.
   Random::Seed(driver.Seed());
   Scenes::Load("game");
