@@ -269,6 +269,21 @@ TEST_F(SyncTest, APlainAddressGetsNoToken) {
   EXPECT_THAT(server.Requests(), ElementsAre(R"(Bearer secret {"User.name":"Ann"})"));
 }
 
+// An address that only begins like this machine names another host: a name under "127.", or this machine given as
+// the user before an "@". The token goes over none of them.
+TEST_F(SyncTest, APlainAddressThatOnlyLooksLocalGetsNoToken) {
+  manager.Logined("secret", "ann");
+  for (const char* address :
+       {"http://127.evil.example/", "http://127.0.0.1@evil.example/", "http://127.0.0.1:80@evil.example/",
+        "http://localhost:x@evil.example/", "http://[::1]@evil.example/", "http://127.0.0.1.evil.example:8080/"}) {
+    services.settings.syncAddress = address;
+    manager.LoadData();
+    RunSeconds(1);
+    EXPECT_EQ(http.sent, 0) << address;
+    EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("is not https"))) << address;
+  }
+}
+
 TEST_F(SyncTest, AFailedDownloadLoadsWhatIsOnTheDevice) {
   server.Plan({kRefusal, {.status = 503}, {.body = "{"}, {.body = R"({"code":1,"data":[]})"}});
   manager.Logined("secret", "ann");

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "engine/app/resources.h"
 #include "engine/base/log.h"
 #include "gameplay/level/open_level.h"
 #include "gameplay/level/palette.h"
@@ -62,6 +63,18 @@ TEST_F(LevelDataTest, RejectsWhatItCannotRead) {
     EXPECT_FALSE(Load(text)) << text;
     EXPECT_THAT(error, testing::HasSubstr(message));
   }
+}
+
+// What refuses a damaged file must not refuse a level the game ships.
+TEST_F(LevelDataTest, EveryShippedLevelLoads) {
+  int found = 0;
+  for (int number = 1; number < 10000; ++number) {
+    std::optional<std::string> text = Resources::Text(fmt::format("Levels/{}", number));
+    if (!text) continue;
+    ++found;
+    EXPECT_TRUE(Load(*text)) << "Levels/" << number << ": " << error;
+  }
+  EXPECT_GT(found, 300);
 }
 
 TEST_F(LevelDataTest, AMissingFileFailsTheLoadAndTakesTheGoalAway) {

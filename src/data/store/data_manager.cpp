@@ -14,15 +14,37 @@ namespace popcove {
 namespace {
 
 // Only an encrypted address may carry the token, or a plain one to this machine itself, where it travels no network.
+// The host is the whole of what stands between "//" and the path, not a beginning of it: "127.0.0.1@" names a user
+// before another host, and "127.evil.example" is a name like any other.
 bool KeepsTokenSafe(std::string_view address) {
-  auto startsWith = [address](std::string_view prefix) {
-    return address.size() >= prefix.size() &&
-           std::ranges::equal(address.substr(0, prefix.size()), prefix,
-                              [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
-  };
-  if (startsWith("https://")) return true;
-  return startsWith("http://127.") || startsWith("http://localhost:") || startsWith("http://localhost/") ||
-         startsWith("http://[::1]");
+  std::string lower(address);
+  std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (lower.starts_with("https://")) return true;
+  constexpr std::string_view kPlain = "http://";
+  if (!lower.starts_with(kPlain)) return false;
+  std::string_view authority = std::string_view(lower).substr(kPlain.size());
+  authority = authority.substr(0, authority.find_first_of("/?#"));
+  if (authority.find('@') != std::string_view::npos) return false;
+  std::string_view host = authority;
+  if (host.starts_with('[')) {
+    host = host.substr(0, host.find(']') + 1);
+  } else {
+    host = host.substr(0, host.find(':'));
+  }
+  std::string_view rest = authority.substr(host.size());
+  if (!rest.empty() && (rest[0] != ':' || !std::ranges::all_of(rest.substr(1), ::isdigit))) return false;
+  if (host == "localhost" || host == "[::1]") return true;
+  // Four numbers, the first 127.
+  int parts = 0;
+  for (std::string_view part = host; parts < 5;) {
+    std::string_view number = part.substr(0, part.find('.'));
+    if (number.empty() || number.size() > 3 || !std::ranges::all_of(number, ::isdigit)) return false;
+    if (parts == 0 && number != "127") return false;
+    ++parts;
+    if (number.size() == part.size()) break;
+    part.remove_prefix(number.size() + 1);
+  }
+  return parts == 4;
 }
 
 // None for a refusal and for a body that is no reply at all.
