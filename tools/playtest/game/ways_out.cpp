@@ -18,7 +18,9 @@ bool LeadsOut(const ReachableControl& control) {
   static constexpr std::string_view kWays[] = {"Close", "Quit",  "Home",     "Yes",    "No",    "Ok",
                                                "OK",    "Stay",  "Continue", "Resume", "Next",  "Back",
                                                "Exit",  "Claim", "Collect",  "Got it", "Great!"};
-  std::string_view name = control.path.substr(control.path.rfind('/') + 1);
+  // A view of the path itself, not of a copy of its end, which would be gone by the comparison.
+  std::string_view path = control.path;
+  std::string_view name = path.substr(path.rfind('/') + 1);
   return std::ranges::any_of(kWays, [&](std::string_view way) { return name == way || control.label == way; });
 }
 
