@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cctype>
 #include <utility>
+#include <vector>
 
 #include "data/store/http_manager.h"
 #include "engine/base/immortal.h"
+#include "engine/base/text.h"
 #include "engine/ports/settings.h"
 
 namespace popcove {
@@ -17,6 +19,9 @@ namespace {
 // The host is the whole of what stands between "//" and the path, not a beginning of it: "127.0.0.1@" names a user
 // before another host, and "127.evil.example" is a name like any other.
 bool KeepsTokenSafe(std::string_view address) {
+  auto isDigits = [](std::string_view text) {
+    return std::ranges::all_of(text, [](unsigned char c) { return std::isdigit(c) != 0; });
+  };
   std::string lower(address);
   std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
   if (lower.starts_with("https://")) return true;
@@ -32,19 +37,13 @@ bool KeepsTokenSafe(std::string_view address) {
     host = host.substr(0, host.find(':'));
   }
   std::string_view rest = authority.substr(host.size());
-  if (!rest.empty() && (rest[0] != ':' || !std::ranges::all_of(rest.substr(1), ::isdigit))) return false;
+  if (!rest.empty() && (rest[0] != ':' || !isDigits(rest.substr(1)))) return false;
   if (host == "localhost" || host == "[::1]") return true;
   // Four numbers, the first 127.
-  int parts = 0;
-  for (std::string_view part = host; parts < 5;) {
-    std::string_view number = part.substr(0, part.find('.'));
-    if (number.empty() || number.size() > 3 || !std::ranges::all_of(number, ::isdigit)) return false;
-    if (parts == 0 && number != "127") return false;
-    ++parts;
-    if (number.size() == part.size()) break;
-    part.remove_prefix(number.size() + 1);
-  }
-  return parts == 4;
+  const std::vector<std::string_view> numbers = Split(host, '.');
+  return numbers.size() == 4 && numbers[0] == "127" && std::ranges::all_of(numbers, [&](std::string_view number) {
+           return !number.empty() && number.size() <= 3 && isDigits(number);
+         });
 }
 
 // None for a refusal and for a body that is no reply at all.
