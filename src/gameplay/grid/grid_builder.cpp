@@ -112,8 +112,9 @@ void creatorBall::Score(int value) {
     ProgressBarScript::Instance->UpdateDisplay(
         LevelData::star3 > 0 ? static_cast<float>(score) / static_cast<float>(LevelData::star3) : 0);
   }
-  stars = std::max(stars, StarsAt(score));
-  for (int i = 0; i < StarsAt(score); ++i) {
+  const int earned = StarsAt(score);
+  stars = std::max(stars, earned);
+  for (int i = 0; i < earned; ++i) {
     StarContorl* star = mainscript::Instance->starsObject[i].Get();
     if (!star || star->Active()) continue;
     star->Active(true);
