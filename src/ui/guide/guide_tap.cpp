@@ -18,11 +18,13 @@ void GuideTap::Await(Object& node, Action done, Action lost) {
 bool GuideTap::TakesTaps(const Button& button) { return button.Enabled() && button.Interactable(); }
 
 void GuideTap::Update() {
-  if (!button_ || !TakesTaps(*button_)) OnDisable();
+  if (!button_ || !TakesTaps(*button_)) Lose();
 }
 
+void GuideTap::OnDisable() { Lose(); }
+
 // Hidden or gone with its node, or shut. Not when the whole scene goes: the guide's step then waits for its trigger.
-void GuideTap::OnDisable() {
+void GuideTap::Lose() {
   if (over_ || Scenes::IsUnloading()) return;
   LetGo();
   lost_();

@@ -26,6 +26,8 @@ class GuideTap final : public Component {
   void Update() override;
   void OnDisable() override;
   void OnTap();
+  // The button can no longer be tapped: the guide is told so.
+  void Lose();
   void LetGo();
 
   Ref<Button> button_;
