@@ -3,11 +3,7 @@
 # stand-ins that note what they are asked, and the timer goes off at once.
 source "$(dirname "$0")/support.sh"
 
-dbus-daemon --session --nofork --address "unix:path=$work/bus" 2>bus.log &
-eventually test -S bus
-export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/bus
-"$bin/notification_service" >shown.log &
-eventually grep -q ready shown.log
+start_notification_service
 
 # Where the user's own systemd would listen.
 mkdir -p systemd tools

@@ -1,11 +1,7 @@
 # Minimised, the real game sleeps and its reminders reach the desktop's notification service; restored, it plays on.
 source "$(dirname "$0")/support.sh"
 
-dbus-daemon --session --nofork --address "unix:path=$work/bus" 2>bus.log &
-eventually test -S bus
-export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/bus
-"$bin/notification_service" >shown.log &
-eventually grep -q ready shown.log
+start_notification_service
 
 # An installation whose only reminder is due as soon as the player leaves.
 cmake --install "$build" --prefix installed >install.log

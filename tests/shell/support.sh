@@ -36,6 +36,15 @@ eventually() {
   fail "never true: $*"
 }
 
+# A private session bus with the stand-in notification service on it, which writes what it is shown to shown.log.
+start_notification_service() {
+  dbus-daemon --session --nofork --address "unix:path=$work/bus" 2>bus.log &
+  eventually test -S bus
+  export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/bus
+  "$bin/notification_service" >shown.log &
+  eventually grep -q ready shown.log
+}
+
 display_width=800
 display_height=800
 
