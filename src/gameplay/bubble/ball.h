@@ -103,6 +103,8 @@ class Ball final : public Component, public ContactListener {
   // What it has still to score when a won level's board is cleared: thrown out from the launcher, or as it is
   // bursting, or else into a pot; nothing once it has burst, nor for a pet that flies home.
   int ScoreWhenCleared(bool isThrownOut) const;
+  // Falling, bursting or flying home: it is to be destroyed without anything more being done.
+  bool IsOnItsWayOut() const;
 
   // drop.cpp
 

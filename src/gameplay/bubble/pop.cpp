@@ -84,6 +84,10 @@ int Ball::ScoreWhenCleared(bool isThrownOut) const {
   return itemKind().score * kFallScoreFactor;
 }
 
+bool Ball::IsOnItsWayOut() const {
+  return falling || destroyStarted || isFlyingHome_ || Self().IsDoomed() || mainscript::Instance->IsDestroying(*this);
+}
+
 int Ball::ScoreValue() const {
   if (typeScore == ScoreType::Fall) return itemKind().score * kFallScoreFactor;
   if (typeScore == ScoreType::Push) return itemKind().score * kPushScoreFactor;

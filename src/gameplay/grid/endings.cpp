@@ -73,9 +73,18 @@ void creatorBall::DecideWin() {
   if (PhysicalMgr::instance) PhysicalMgr::instance->GiveBackLifeOfPlay();
   const int points = Score() + ScoreStillToCome();
   PlayerDifficultyLevel(PlayerDifficultyLevel() - kDifficultyDrop);
-  won_ = WonLevel::Store(std::max(stars, StarsAt(points)), points,
-                         mainscript::Instance->currentLevel > Global::pConfigurer->nPigCondition);
+  won_ =
+      WonLevel::Store(std::max(stars, StarsAt(points)), points,
+                      mainscript::Instance->currentLevel > Global::pConfigurer->nPigCondition, BubblesOnTheirWayOut());
   scoredByTheEnd_ = Score();
+}
+
+std::vector<ItemColor> creatorBall::BubblesOnTheirWayOut() const {
+  std::vector<ItemColor> colors;
+  for (const Ball* ball : Object::FindAllOfType<Ball>()) {
+    if (ball->IsOnItsWayOut()) colors.push_back(ball->itemKind().color);
+  }
+  return colors;
 }
 
 // Every bubble left on the board falls into a pot, those in the launcher are thrown out, and so is one more for each

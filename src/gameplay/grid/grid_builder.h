@@ -89,7 +89,7 @@ class creatorBall : public Component {
   const std::optional<WonLevel>& Won() const { return won_; }
   // Gives the life back and stores all that the win gives, its score and stars counting what the celebration is still
   // to bring; once. The win's sequence does it as it starts, and a mode whose win is shown before that sequence can
-  // begin, as when the boss falls, does it as soon as the level is won.
+  // begin, as when the boss falls or the climber reaches the top, does it as soon as the level is won.
   void DecideWin();
   // What the celebration's bubbles have scored by themselves, the counter held back at the win's score or not. Once
   // they are all gone it is that score, or the win stored what the player was not shown.
@@ -129,6 +129,8 @@ class creatorBall : public Component {
   virtual Routine MoveUpDownCor();
   virtual void LoadMap(const LevelData::Map& pMap);
   virtual void CreateCenterBall(Vec2 pos, const ItemKind& itemKind);
+  // The colours of the bubbles that the play has already set falling or bursting, which the win counts as destroyed.
+  virtual std::vector<ItemColor> BubblesOnTheirWayOut() const;
 
  private:
   int UpdateOrder() const override;

@@ -1,11 +1,18 @@
 #include "gameplay/level/battle_data.h"
 
+#include <algorithm>
+
 #include "engine/base/log.h"
 #include "meta/activities/activity_store.h"
 
 namespace popcove {
 
-void BattleData::flush() { DBActivity::ins().bubbleCollect.addScore(GetBubbleCollectCount(), true); }
+void BattleData::flush(std::span<const ItemColor> onTheirWayOut) {
+  ActivityBubbleData& tournament = DBActivity::ins().bubbleCollect;
+  const int toCome =
+      tournament.isOpen ? static_cast<int>(std::ranges::count(onTheirWayOut, tournament.TargetColor())) : 0;
+  tournament.addScore(GetBubbleCollectCount() + toCome, true);
+}
 
 int BattleData::GetBubbleCollectCount() {
   const ActivityBubbleData& tournament = DBActivity::ins().bubbleCollect;

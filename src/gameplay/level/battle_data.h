@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "core/types/item_color.h"
 #include "engine/base/ordered_map.h"
 
@@ -10,8 +12,9 @@ class BattleData {
  public:
   static void reset() { collectBalls.clear(); }
   static void BallStatistics(ItemColor col) { ++collectBalls[col]; }
-  // Credits a won level to the tournament.
-  static void flush();
+  // Credits a won level to the tournament: the bubbles destroyed so far, and those the play has already set on their
+  // way out, whose end the win will no longer count.
+  static void flush(std::span<const ItemColor> onTheirWayOut = {});
   // What a win would bring the tournament now.
   static int GetBubbleCollectCount();
 

@@ -13,14 +13,14 @@
 
 namespace popcove {
 
-WonLevel WonLevel::Store(int stars, int score, bool feedsPig) {
+WonLevel WonLevel::Store(int stars, int score, bool feedsPig, std::span<const ItemColor> onTheirWayOut) {
   WonLevel won{.level = DB::Other_->OpenLevel(), .stars = stars, .score = score, .feedsPig = feedsPig};
   PigBankData& bank = PigBankData::instance();
   won.pigGoldBefore = won.pigGoldAfter = bank.nowGold();
   // Replays of levels already won feed it too.
   if (feedsPig) won.pigGoldAfter = bank.SetPigBankGold(won.pigGoldBefore + Global::pConfigurer->nPigGetGold);
   // Bubbles that burst from now on are no longer counted, so the level's count is whole.
-  BattleData::flush();
+  BattleData::flush(onTheirWayOut);
   ++Global::LevelWinTotalTimes;
   // Only a level that has not been won before grows the flower, and the open level is still the one just won.
   won.grewFlower = DBActivity::ins().flower.CountWin(won.level == DB::Other_->MaxLevel());

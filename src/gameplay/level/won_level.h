@@ -3,6 +3,10 @@
 // that follow only show it.
 #pragma once
 
+#include <span>
+
+#include "core/types/item_color.h"
+
 namespace popcove {
 
 struct WonLevel {
@@ -15,8 +19,9 @@ struct WonLevel {
   bool feedsPig = false;
 
   // Stores the win of the open level: the stars (with the Star items and the relic piece they may bring), the
-  // tournament's bubbles, the flower's step, the piggy bank's gold, the win's report and the next level opened.
-  static WonLevel Store(int stars, int score, bool feedsPig);
+  // tournament's bubbles (with those still on their way out), the flower's step, the piggy bank's gold, the win's
+  // report and the next level opened.
+  static WonLevel Store(int stars, int score, bool feedsPig, std::span<const ItemColor> onTheirWayOut);
 };
 
 }  // namespace popcove

@@ -91,8 +91,9 @@ void ClimbBall::StopMove() {
 }
 
 Routine ClimbBall::FlyToFlower() {
-  // No more shots: the level is decided.
+  // No more shots: the level is won, and stored as won now. The flight only shows it.
   bVictory = creatorBall::Instance->levelMoving = true;
+  creatorBall::Instance->DecideWin();
   co_await Tweens::MoveY(GridRoot(), kRootAtVictory, kRevealTime);
   butterfly->Loop("fly");
   Vec2 blossom = goUpFlower->Position() + stopPos[Random::Range(0, stopPos.size())];
@@ -165,7 +166,20 @@ Routine creatorClimbBall::MoveUpDownCor() {
   co_await Seconds(kTurnDelay);
   --turnsDue_;
   TakeClimbersTurn();
-  if (isStart) Instantiate(climbRequire, &mainscript::Instance->Self());
+  if (isStart) border_ = Instantiate(climbRequire, &mainscript::Instance->Self());
+}
+
+std::vector<ItemColor> creatorClimbBall::BubblesOnTheirWayOut() const {
+  std::vector<ItemColor> colors = creatorBall::BubblesOnTheirWayOut();
+  const BoxCollider* border = border_ ? border_->Get<BoxCollider>() : nullptr;
+  if (!border) return colors;
+  const Vec2 sinking{0, kRootAtVictory - GridRoot().Position().y};
+  for (const Ball* ball : mainscript::Instance->GridBalls()) {
+    const BoxCollider* box = ball->Get<BoxCollider>();
+    if (ball->IsOnItsWayOut() || !box || !box->Enabled()) continue;
+    if (Sweep(box->WorldShape(), sinking, border->WorldShape())) colors.push_back(ball->itemKind().color);
+  }
+  return colors;
 }
 
 void creatorClimbBall::TakeClimbersTurn() {

@@ -62,8 +62,11 @@ class creatorClimbBall final : public creatorBall {
   using creatorBall::CreateCenterBall;
   void CreateCenterBall(int row, int col, const ItemKind& kind);
   void TakeClimbersTurn();
+  // With those that the grid, sinking to show the flower, will carry into the border.
+  std::vector<ItemColor> BubblesOnTheirWayOut() const override;
 
   int turnsDue_ = 0;  // turn ends whose climber's turn has not come yet
+  Ref<Object> border_;
 };
 
 // Drops the bubbles that the sinking grid carries into it, before they reach the launcher.
