@@ -116,6 +116,22 @@ TEST_F(OpenLevelTest, ABossLevelIsStoredAsWonAsItsBossFalls) {
   Play("back\nwait 0.2\nexpect popups []\nuntil status \"WinMenu\"\ncheck");
 }
 
+// The last blow decides it, though a ghost still in the air keeps the boss on its feet until it lands.
+TEST_F(OpenLevelTest, ABossLevelIsWonByItsLastBlowWithGhostsStillInTheAir) {
+  Play("set Other.maxLevel 20\nset Other.openLevel 20");
+  Enter();
+  Boss& boss = *creatorBall::Instance->boss;
+  boss.ghostDamage = creatorBossBall::BOSSHP;
+  Instantiate(LevelEditorBase::THIS->items[kRedGhost].onDestroyEffect, Vec2{});
+  Play("wait 0.1");
+  Instantiate(LevelEditorBase::THIS->items[kRedGhost].onDestroyEffect, Vec2{});
+  for (int i = 0; i < 60 && !boss.Finished; ++i) Play("wait 0.05");
+  ASSERT_GT(creatorBossBall::flyGhostCount, 0) << "the second ghost has landed already";
+  EXPECT_TRUE(creatorBall::Instance->Won());
+  EXPECT_EQ(DB::Other_->MaxLevel(), 21);
+  Play("until status \"WinMenu\"\ncheck");
+}
+
 TEST_F(BossTest, TheHealthBarNeverCountsPastTheWhole) {
   Strike(creatorBossBall::BOSSHP - 4);
   TheBoss().ghostDamage = 13;

@@ -29,7 +29,14 @@ void Boss::AttackTargetCount(int value) {
   if (Finished) return;
   LevelData::AddTargetCount(value);
   if (ProgressBarScript::Instance) ProgressBarScript::Instance->UpdateDisplay(HealthLeft());
-  if (LevelData::CheckTargetComplete()) Finished = mainscript::StopControl = true;
+  if (LevelData::CheckTargetComplete()) {
+    Finished = mainscript::StopControl = true;
+    // The last blow decides the level, though ghosts still in the air keep the boss on its feet a while: what the level
+    // gives is stored now, and the fall only shows it.
+    creatorBall::Instance->stars = kAllStars;
+    Global::gBonusLevelSucc = true;
+    if (auto* builder = dynamic_cast<creatorBossBall*>(creatorBall::Instance.Get())) builder->DecideEnd();
+  }
   SoundBase::Play(&SoundBase::bossHint);
 }
 
@@ -100,9 +107,6 @@ Routine Boss::GenerateNewBall() {
 
 Routine Boss::PlayWinAction() {
   isDying_ = true;
-  creatorBall::Instance->stars = kAllStars;
-  Global::gBonusLevelSucc = true;
-  if (auto* builder = dynamic_cast<creatorBossBall*>(creatorBall::Instance.Get())) builder->DecideEnd();
   bossAnimation->Play("dead", {}, 1);
   if (hitEffect) hitEffect->Self().Parent(creatorBall::Instance->Meshes.Get());
   if (!extraEffect) {

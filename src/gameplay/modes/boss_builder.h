@@ -30,7 +30,8 @@ class creatorBossBall final : public creatorBall {
   Routine WinAction() override;
   Routine LoseAction() override;
   void ShowBonusReward();
-  // The boss has fallen: stores what the level gives, the bonus level's reward or the win, before the fall is shown.
+  // The boss has taken its last blow: stores what the level gives, the bonus level's reward or the win, before its
+  // fall is shown.
   void DecideEnd();
 
  private:
