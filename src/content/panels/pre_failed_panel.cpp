@@ -34,7 +34,7 @@ void BuildPreFailed(Object& root) {
   popup.helpItemIconImage = bonus;
 
   popup.showText = kit::Heading(panel, "Offer", {0, -78}, {520, 64}).FontSize(52);
-  kit::Body(panel, "Tip", {0, -136}, {520, 44}, "Keep playing, or lose a life.");
+  popup.tipText = kit::Body(panel, "Tip", {0, -136}, {520, 44}, "Keep playing, or lose a life.");
   auto row = kit::Row(panel, "Buttons", {0, -232}, 18);
   auto video = kit::IconButton(row, "Ad", {}, kit::kBlue, "icon/video", "", {220, kButton.y});
   popup.adButton = video;

@@ -9,29 +9,37 @@ namespace {
 
 constexpr Vec2 kPanel{620, 680};
 
-// Answers the well, in which Pip leaves room on her right for what would be lost.
+struct Question {
+  kit::Piece<Image> well;  // in which Pip leaves room on her right for what would be lost
+  kit::Piece<Label> warning;
+};
+
 template <class Popup>
-kit::Piece<Image> AddQuestion(Popup& popup, Object& panel, std::string warning) {
+Question AddQuestion(Popup& popup, Object& panel, std::string warning) {
   popup.closeButton = kit::CloseButton(panel);
   auto well = kit::Inset(panel, "Well", {0, 105}, {510, 280});
   Mascot(well, {-115, -112}, Mood::Sad);
-  kit::Heading(panel, "Warning", {0, -98}, {510, 100}, std::move(warning));
+  auto heading = kit::Heading(panel, "Warning", {0, -98}, {510, 100}, std::move(warning));
   popup.okButton = kit::Button(panel, "Ok", {-132, -212}, kit::kRed, "Quit", kit::kMediumButton);
   popup.noButton = kit::Button(panel, "No", {132, -212}, kit::kGreen, "Stay", kit::kMediumButton);
-  return well;
+  return {well, heading};
 }
 
 void BuildQuit(Object& root) {
   auto& popup = root.Add<QuitPanel>();
-  auto well = AddQuestion(popup, LevelFrame(popup, kPanel, "Quit Level?"), "You will lose a life!");
-  kit::Picture(well, "Heart", {105, 10}, "item/life_broken", 170)
+  auto [well, warning] = AddQuestion(popup, LevelFrame(popup, kPanel, "Quit Level?"), "You will lose a life!");
+  popup.warningText = warning;
+  auto life = kit::Group(well, "LifeLost");
+  popup.lifeLost = life;
+  kit::Picture(life, "Heart", {105, 10}, "item/life_broken", 170)
       .Add<ClipPlayer>(Clip().Rotate("", Swing(-5, 5, 2.2f)).Looping());
-  Amount(well, "Loss", {170, -72}, "-1").Outline(kit::kRed);
+  Amount(life, "Loss", {170, -72}, "-1").Outline(kit::kRed);
 }
 
 void BuildTournamentWarning(Object& root) {
   auto& popup = root.Add<QuitPanelCollectBubbles>();
-  auto well = AddQuestion(popup, kit::Panel(root, kPanel, "Are You Sure?"), "You will lose the bubbles you collected!");
+  auto well =
+      AddQuestion(popup, kit::Panel(root, kPanel, "Are You Sure?"), "You will lose the bubbles you collected!").well;
   popup.icon = Showpiece(well, {105, 16}, "bubble/plain_blue", 120);
   popup.textNum = Amount(well, "Count", {105, -84}).Outline(kit::kRed);
 }

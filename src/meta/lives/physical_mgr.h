@@ -41,7 +41,8 @@ class PhysicalMgr final : public Component {
   // The life that the level in play was started with comes back, as after a win; a play that was started without one,
   // as the first levels are from the win panel, gets none.
   void GiveBackLifeOfPlay();
-  // Whether the level in play was started with a life: the start panel spends one for it.
+  // Whether the level in play was started with a life that it may still give back: the start panel spends one for
+  // it, and a level left or lost keeps it.
   static inline bool lifeInPlay = false;
   // A life has finished growing.
   void AddPhysicalOne();

@@ -17,6 +17,7 @@
 #include "gameplay/grid/grid_builder.h"
 #include "gameplay/level/level_data.h"
 #include "meta/ads/ad_manager.h"
+#include "meta/lives/physical_mgr.h"
 #include "ui/level/menu_manager.h"
 #include "ui/panels/help_items.h"
 #include "ui/panels/level_report.h"
@@ -54,6 +55,8 @@ void PreFailedPanel::setup() {
       "Level_Fail",
       {{"LevelId", PlayedLevel()}, {"Failnum", Global::LevelFailTimes}, {"IsNew", GlobalMaster::IsNew()}});
   InitUI();
+  // A level entered without spending a life costs none to give up.
+  if (!PhysicalMgr::lifeInPlay) tipText->Text("Keep playing, or try again.");
 }
 
 void PreFailedPanel::InitUI() {

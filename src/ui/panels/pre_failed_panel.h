@@ -20,6 +20,7 @@ class PreFailedPanel final : public BasePop {
   Ref<Label> showText;
   Ref<Label> buyButtonText;
   Ref<Label> adButtonText;
+  Ref<Label> tipText;
   Ref<Button> buyButton;
   Ref<Button> adButton;
   Ref<Button> closeButton;

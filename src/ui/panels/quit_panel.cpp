@@ -2,8 +2,10 @@
 
 #include "core/scenes/global.h"
 #include "data/records/db.h"
+#include "engine/draw/label.h"
 #include "engine/widgets/button.h"
 #include "gameplay/board/game_event.h"
+#include "meta/lives/physical_mgr.h"
 #include "ui/panels/level_report.h"
 #include "ui/panels/quit_panel_collect_bubbles.h"
 
@@ -14,6 +16,9 @@ void QuitPanel::setup() {
   CloseOn(noButton);
   CloseOn(closeButton);
   ShowNodeLook();
+  if (PhysicalMgr::lifeInPlay) return;
+  warningText->Text("You will lose your progress on this level!");
+  lifeLost->Active(false);
 }
 
 void QuitPanel::Update() {
@@ -24,6 +29,7 @@ void QuitPanel::OnOkButtonClick() { QuitPanelCollectBubbles::AskBefore(*this, {t
 
 void QuitPanel::Leave() {
   ReportLifeUsed(DB::Other_->OpenLevel(), "Quit");
+  PhysicalMgr::lifeInPlay = false;
   Global::StartLevelType = GameStartType::Restart;
   isBack2Main = true;
   close();

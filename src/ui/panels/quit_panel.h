@@ -4,8 +4,9 @@
 
 namespace popcove {
 
-// Asks before a level is left. The life spent on it is not returned. A level that is won meanwhile, by a shot that was
-// still on its way, leaves nothing to ask about, and the panel goes.
+// Asks before a level is left. The life spent on it is not returned; a level that was entered without spending one says
+// so. A level that is won meanwhile, by a shot that was still on its way, leaves nothing to ask about, and the panel
+// goes.
 class QuitPanel final : public LevelPanel {
  public:
   void OnOkButtonClick();
@@ -13,6 +14,8 @@ class QuitPanel final : public LevelPanel {
   Ref<Button> okButton;
   Ref<Button> noButton;
   Ref<Button> closeButton;
+  Ref<Label> warningText;
+  Ref<Object> lifeLost;
 
  private:
   void setup() override;

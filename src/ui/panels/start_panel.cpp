@@ -91,6 +91,7 @@ void StartPanel::ShowFailure() {
   startButtonText->Text("Restart");
   GlobalMaster::LogEventTrack("Level_End", LevelLostReport());
   ReportLifeUsed(PlayedLevel(), "Faild");
+  PhysicalMgr::lifeInPlay = false;
 }
 
 void StartPanel::OnStartButtonClick() {
