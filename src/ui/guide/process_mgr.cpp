@@ -61,6 +61,13 @@ Process* ProcessMgr::FindProcess(int processId) {
 void ProcessMgr::ResetProcessData() {
   const Process* process = FindProcess(userProcess.processId);
   if (!process || !process->Restarts() || process->name != kGoldProcess || userProcess.processDetailId < 1) return;
+  // The tap on the sandcastle pays and passes the guide's hand in one frame, so a place past the hand holds gold that
+  // the guide has finished with: the guide starts again, passes over the sandcastle, which has nothing left to claim,
+  // and must not take the gold. Only a place still at the hand with the gold taken (the coins were tapped, but their
+  // guide never moved on) gives it back, for the guide to pay again.
+  const std::vector<ProcessDetail>& steps = process->listProcessDeatils;
+  const auto hand = std::ranges::find(steps, StepType::Finger, &ProcessDetail::type);
+  if (userProcess.processDetailId > hand - steps.begin()) return;
   // The level's record keeps the flag cleared, so a second restart before the guide pays again takes nothing.
   DB::Level_->ResetLevelRewardInfo(kGoldLevel, -kGoldPaid);
 }
@@ -105,7 +112,10 @@ void ProcessMgr::FinishCurrentProcessDetail() {
   if (!done) return;
   const bool chained = done->runnext;
   const ProcessDetail* next = FinishToNextProcessDetail();
-  if (!chained) return;
+  if (chained) RunChained(next);
+}
+
+void ProcessMgr::RunChained(const ProcessDetail* next) {
   if (next) return ExecuteProcessDetail(next);
   // A chain that runs off the end of the guide leaves nothing on screen to wait for.
   GUIManager::RemoveGuideCanvasMask();

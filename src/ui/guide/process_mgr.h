@@ -27,7 +27,8 @@ class ProcessMgr {
   // Gives each process its steps.
   void AssociatedDataCfg();
   void LoadUserProcess();
-  // A player who left during the guide that pays level 5's gold gives that gold back, as the guide pays it again.
+  // A player who left the guide that pays level 5's gold with the gold taken but the guide's hand not yet passed gives
+  // that gold back, as the guide pays it again.
   void ResetProcessData();
   // Finds the current process, passing those without steps.
   void CheckCurrentProcess();
@@ -61,8 +62,10 @@ class ProcessMgr {
   void ShowFinger(const ProcessDetail& step);
   void PointFinger(const ProcessDetail& step);
   void PassOverFinger(const ProcessDetail& step);
-  void FollowTap(const ProcessDetail& step, std::vector<Ref<BasePop>> before);
-  void LetTapPlayOut(const ProcessDetail& step, const std::vector<Ref<BasePop>>& before);
+  // The step after one with `runnext`; none when the chain has run off the end of the guide.
+  void RunChained(const ProcessDetail* next);
+  void FollowTap(const ProcessDetail* next, std::vector<Ref<BasePop>> before);
+  void LetTapPlayOut(const ProcessDetail* next, const std::vector<Ref<BasePop>>& before);
   void ShowSpotlight(const ProcessDetail& step);
   void ShowDialog(const ProcessDetail& step);
 };

@@ -136,7 +136,9 @@ void ProcessMgr::PointFinger(const ProcessDetail& step) {
                           GUIManager::RemoveGuideCanvasMask();
                           return FinishCurrentProcessDetail();
                         }
-                        FollowTap(step, opened);
+                        // What the tap pays, such as a decoration's gold, is saved in this frame, and so is the
+                        // guide's passing of it: a restart in the seconds that the tap plays out must find both.
+                        FollowTap(FinishToNextProcessDetail(), opened);
                       }};
   const Action lost{this, [this, &step] {
                       if (GetCurrentProcessDetail() != &step) return;
@@ -156,28 +158,28 @@ void ProcessMgr::PassOverFinger(const ProcessDetail& step) {
 
 // What the tap set going, such as the gold that a decoration pays flying to its counter, plays out in full view before
 // the next step covers it: the guide's mask clears and lets the popups that the tap opened above it, and still holds
-// the rest of the screen.
-void ProcessMgr::FollowTap(const ProcessDetail& step, std::vector<Ref<BasePop>> before) {
+// the rest of the screen. The guide has already moved on to `next`, which runs once it is over.
+void ProcessMgr::FollowTap(const ProcessDetail* next, std::vector<Ref<BasePop>> before) {
   // The tap's other handlers may run after the guide's own: what they open is open by the end of the frame.
-  const Action look{this, [this, &step, before] { LetTapPlayOut(step, before); }};
+  const Action look{this, [this, next, before] { LetTapPlayOut(next, before); }};
   GuideWait::When([] { return true; }, look);
 }
 
-void ProcessMgr::LetTapPlayOut(const ProcessDetail& step, const std::vector<Ref<BasePop>>& before) {
-  if (GetCurrentProcessDetail() != &step) return;
+void ProcessMgr::LetTapPlayOut(const ProcessDetail* next, const std::vector<Ref<BasePop>>& before) {
+  if (GetCurrentProcessDetail() != next) return;
   std::vector<Ref<BasePop>> shown;
   for (BasePop* pop : GUIManager::OpenPopups()) {
     if (std::ranges::find(before, Ref<BasePop>(pop)) == before.end()) shown.emplace_back(pop);
   }
   auto over = [shown] { return std::ranges::all_of(shown, IsClosed) && !RewardsInFlight(); };
-  if (over()) return FinishCurrentProcessDetail();
+  if (over()) return RunChained(next);
 
   GUIManager::AddGuideCanvasMask(0, 0);
   for (const Ref<BasePop>& pop : shown) GUIManager::AddCanvasRaycaster(pop->Self(), GUIManager::kGuideNodeOrder);
-  const Action next{this, [this, &step] {
-                      if (GetCurrentProcessDetail() == &step) FinishCurrentProcessDetail();
+  const Action then{this, [this, next] {
+                      if (GetCurrentProcessDetail() == next) RunChained(next);
                     }};
-  GuideWait::When(over, next);
+  GuideWait::When(over, then);
 }
 
 // The spotlight belongs to the level's tutorial, whose step its tap completes; this guide's step waits on.

@@ -128,7 +128,12 @@ TEST_F(GuideTablesTest, TheMainGuideIsOneUnbrokenChain) {
   auto gold = std::ranges::find_if(processes, [](const Json& process) { return process["name"] == "gold"; });
   ASSERT_NE(gold, processes.end());
   EXPECT_EQ((*gold)["type"].get<int>(), 1);
-  EXPECT_GE(steps.at((*gold)["processid"].get<int>()).size(), 2u);
+  const std::vector<Json>& goldSteps = steps.at((*gold)["processid"].get<int>());
+  EXPECT_GE(goldSteps.size(), 2u);
+  // Start-up gives the gold back only while the guide has not passed its hand, the step whose tap pays.
+  auto hand = std::ranges::find_if(goldSteps, [](const Json& step) { return step["type"] == "finger"; });
+  ASSERT_NE(hand, goldSteps.end());
+  EXPECT_TRUE((*hand)["valueStr"].get<std::string>().ends_with("elementNodes/5/MapElement(Clone)")) << Describe(*hand);
 
   for (const auto& [id, chain] : steps) {
     for (const Json& step : chain) {

@@ -125,8 +125,9 @@ TEST_P(GuideRestartTest, TheSavedStepIsKeptOrTakenBackToTheStartByTheProcessType
 
 INSTANTIATE_TEST_SUITE_P(Types, GuideRestartTest, testing::Values(0, 1));
 
-// Who leaves the guide that pays level 5's gold after its first step gives that gold back at the next start, so that
-// the guide can pay it again; and only once, since the level's stored record no longer says it was paid.
+// Who leaves the guide that pays level 5's gold after its first step, with the gold taken but the guide's hand not yet
+// passed, gives that gold back at the next start, so that the guide can pay it again; and only once, since the level's
+// stored record no longer says it was paid. Past the hand, the tap that paid also moved the guide on: the gold stays.
 struct GoldCase {
   const char* name;
   int type;
@@ -145,6 +146,7 @@ TEST_P(GoldGuideTest, LeavingTheGoldGuideHalfWayGivesItsGoldBackOnce) {
   const std::string processes =
       fmt::format(R"([{{"processid": 1, "name": "{}", "type": {}, "sceneId": 1}}])", c.name, c.type);
   const std::string steps = R"([{"processid": 1, "condition": "map", "value": 6, "type": "dialog", "valueInt": 2},
+                                {"processid": 1, "type": "finger", "valueStr": "Bottom/Shop", "runnext": true},
                                 {"processid": 1, "type": "dialog", "valueInt": 2}])";
   Launch(processes, steps);
   const int gold = c.givesBack ? 70 : 120;
@@ -159,8 +161,9 @@ TEST_P(GoldGuideTest, LeavingTheGoldGuideHalfWayGivesItsGoldBackOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Guides, GoldGuideTest,
-                         testing::Values(GoldCase{"gold", 1, 1, true}, GoldCase{"gold", 1, 0, false},
-                                         GoldCase{"gold", 0, 1, false}, GoldCase{"relics", 1, 1, false}),
+                         testing::Values(GoldCase{"gold", 1, 1, true}, GoldCase{"gold", 1, 2, false},
+                                         GoldCase{"gold", 1, 0, false}, GoldCase{"gold", 0, 1, false},
+                                         GoldCase{"relics", 1, 1, false}),
                          [](const testing::TestParamInfo<GoldCase>& info) {
                            return std::string(info.param.name) + "Type" + std::to_string(info.param.type) + "Step" +
                                   std::to_string(info.param.step);
