@@ -73,9 +73,13 @@ void creatorBall::DecideWin() {
   if (PhysicalMgr::instance) PhysicalMgr::instance->GiveBackLifeOfPlay();
   const int points = Score() + ScoreStillToCome();
   PlayerDifficultyLevel(PlayerDifficultyLevel() - kDifficultyDrop);
-  won_ =
-      WonLevel::Store(std::max(stars, StarsAt(points)), points,
-                      mainscript::Instance->currentLevel > Global::pConfigurer->nPigCondition, BubblesOnTheirWayOut());
+  // A bubble counts for the tournament as it goes, until the level's status says that it is won. A win decided before
+  // that, as the climber's and the boss's are, therefore takes those the play has already set going too; once the
+  // status says so, what is still falling is the celebration's.
+  std::vector<ItemColor> onTheirWayOut;
+  if (!GameEvent::HasWon()) onTheirWayOut = BubblesOnTheirWayOut();
+  won_ = WonLevel::Store(std::max(stars, StarsAt(points)), points,
+                         mainscript::Instance->currentLevel > Global::pConfigurer->nPigCondition, onTheirWayOut);
   scoredByTheEnd_ = Score();
 }
 

@@ -129,7 +129,8 @@ class creatorBall : public Component {
   virtual Routine MoveUpDownCor();
   virtual void LoadMap(const LevelData::Map& pMap);
   virtual void CreateCenterBall(Vec2 pos, const ItemKind& itemKind);
-  // The colours of the bubbles that the play has already set falling or bursting, which the win counts as destroyed.
+  // The colours of the bubbles that the play has already set falling or bursting, which a win decided before the
+  // level's status says so counts as destroyed.
   virtual std::vector<ItemColor> BubblesOnTheirWayOut() const;
 
  private:
