@@ -51,8 +51,9 @@ void BuildStartPanel(Object& root) {
   popup.startLook = start;
 
   auto restart = kit::Group(panel, "Lost").Anchor(kit::kTop).Hidden();
-  kit::Picture(restart, "Heart", {-160, -120}, "item/life_broken", 76);
-  kit::Heading(restart, "Verdict", {40, -120}, {310, 60}, "Level failed!").FontSize(44).Tint(kit::kAlertInk);
+  popup.lifeLost = kit::Picture(restart, "Heart", {-160, -120}, "item/life_broken", 76);
+  popup.verdict =
+      kit::Heading(restart, "Verdict", {40, -120}, {310, 60}, "Level failed!").FontSize(44).Tint(kit::kAlertInk);
   Mascot(restart, {-92, -330}, Mood::Sad, 0.68f);
   popup.restartLook = restart;
 

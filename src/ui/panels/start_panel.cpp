@@ -91,7 +91,11 @@ void StartPanel::ShowFailure() {
   startButtonText->Text("Restart");
   GlobalMaster::LogEventTrack("Level_End", LevelLostReport());
   ReportLifeUsed(PlayedLevel(), "Faild");
-  PhysicalMgr::lifeInPlay = false;
+  // A level entered straight from the win panel of the one before cost no life, and none is shown lost: the verdict
+  // takes the middle alone.
+  const bool costLife = std::exchange(PhysicalMgr::lifeInPlay, false);
+  lifeLost->Active(costLife);
+  if (!costLife) verdict->AnchoredPosition({0, verdict->AnchoredPosition().y});
 }
 
 void StartPanel::OnStartButtonClick() {

@@ -38,6 +38,9 @@ class StartPanel final : public LevelPanel {
   // What only one of the modes shows.
   Ref<Object> startLook;
   Ref<Object> restartLook;
+  // In the restart look: the life that the level cost, beside the verdict.
+  Ref<Object> lifeLost;
+  Ref<Object> verdict;
 
  private:
   bool popJudge() override { return levelInfo != nullptr; }

@@ -170,6 +170,22 @@ TEST_F(PanelsTest, AStartPanelWithoutALevelClosesAndLeavesTheMapBe) {
   EXPECT_FALSE(GUIManager::IsChangingScene());
 }
 
+// The broken heart beside "Level failed!" is the life that the level cost; one entered straight from the win panel of
+// the level before cost none, and its restart, which spends one, does.
+TEST_F(PanelsTest, AFailedLevelShowsTheLostLifeOnlyWhenItCostOne) {
+  auto lose = [this] {
+    LevelData::LimitAmount(0);
+    Play("until popups [\"PreFailedPanel\"]\nwait 2.5\ntap Close\nuntil popups [\"StartPanel\"]\nwait 0.5");
+    return Object::FindOfType<StartPanel>()->lifeLost->ActiveInHierarchy();
+  };
+  Enter(3);
+  WinWith(3);
+  Play("tap Next\nuntil level 4\nuntil settled true");
+  EXPECT_FALSE(lose());
+  Play("tap Restart\nuntil scene \"game\"\nuntil settled true");
+  EXPECT_TRUE(lose());
+}
+
 // On the map the top bar shows the gold already; a second counter just under it only repeated it.
 TEST_F(PanelsTest, TheBuyLivesPanelCountsTheGoldOnlyWhereNothingElseDoes) {
   Play(
