@@ -76,6 +76,24 @@ void BuildDeadEnd(Object& scene) {
 }
 const SceneEntry kDeadEnd("deadend", 102, BuildDeadEnd);
 
+// A won level's panel that offers gold for a video: its Next button has become the video's, showing the gold, and
+// the Next a player reads is the blue one below it.
+struct OfferKiosk : Component {
+  static inline std::string pressed;
+};
+
+void BuildOfferKiosk(Object& scene) {
+  scene.AddChild("Camera").Add<Camera>();
+  Object& canvas = scene.AddChild("Canvas");
+  canvas.Add<Canvas>();
+  auto panel = kit::Group(canvas, "Panel", {}, {620, 810});
+  auto video = kit::Button(kit::Group(panel, "Beckon", {0, 100}), "Next", {}, kit::kGreen, "+50");
+  video->onClick.Add([] { OfferKiosk::pressed = "video"; });
+  kit::Button(panel, "BottomNext", {0, -100}, kit::kBlue, "Next")->onClick.Add([] { OfferKiosk::pressed = "next"; });
+  kit::Button(canvas, "Replay", {0, -300}, kit::kBlue, "Again")->onClick.Add([] { OfferKiosk::pressed = "replay"; });
+}
+const SceneEntry kOfferKiosk("offerkiosk", 103, BuildOfferKiosk);
+
 int mostPlays = 1000;
 const playtest::InvariantEntry kFewPlays("few plays", [](playtest::Driver&) -> std::optional<std::string> {
   return Kiosk::plays > mostPlays ? std::optional("too many") : std::nullopt;
@@ -120,6 +138,21 @@ TEST_F(Commands, DriveAScreenAsAPlayerWould) {
   )");
   EXPECT_EQ(Play("get scene").Dump(), R"({"ok":true,"value":null})");
   EXPECT_EQ(Play("get phase").Dump(), R"({"ok":true,"value":"done"})");
+}
+
+TEST_F(Commands, TapPressesTheButtonThatReadsAsItsName) {
+  Play("launch offerkiosk");
+  const std::pair<const char*, const char*> cases[] = {
+      {"Next", "next"},          // the label, before a path that ends with the name
+      {"Beckon/Next", "video"},  // a path names the one it ends with
+      {"Canvas/Panel/BottomNext", "next"},
+      {"Again", "replay"},
+  };
+  for (auto [name, pressed] : cases) {
+    OfferKiosk::pressed.clear();
+    Play(std::string("tap ") + name + "\nwait 0.5");
+    EXPECT_EQ(OfferKiosk::pressed, pressed) << name;
+  }
 }
 
 TEST_F(Commands, SayWhatIsWrong) {

@@ -7,9 +7,13 @@
 namespace popcove::playtest {
 namespace {
 
+// What a player reads comes before what a button is called: on a won level's panel that offers gold for a video, the
+// green button called Next shows the gold, and "Next" is the blue one's label. A whole path names one button, and
 // "Play" should find the button of that name, even where "Replay" comes first.
 int Fit(const ReachableControl& control, const std::string& name) {
-  if (control.label == name || control.path == name || control.path.ends_with("/" + name)) return 2;
+  if (control.path == name) return 4;
+  if (control.label == name) return 3;
+  if (control.path.ends_with("/" + name)) return 2;
   return control.path.ends_with(name) ? 1 : 0;
 }
 
