@@ -21,7 +21,7 @@ kit::TitledPiece LevelFrame(LevelPanel& popup, Vec2 size, std::string title) {
   return panel;
 }
 
-void Mascot(Object& parent, Vec2 feet, Mood mood, float scale) {
+kit::Piece<> Mascot(Object& parent, Vec2 feet, Mood mood, float scale) {
   auto pip = kit::Group(parent, "Pip", feet).Scale(scale);
   kit::Picture(pip, "Shadow", {0, 2}, "kit/shadow");
   auto& rig = kit::Group(pip, "Figure").Add<Rig>("Rigs/Pip");
@@ -29,6 +29,7 @@ void Mascot(Object& parent, Vec2 feet, Mood mood, float scale) {
   if (rig.HasSkin(costume)) rig.Skin(costume);
   rig.CrossFade(0);
   rig.Loop(mood == Mood::Waving ? "greet" : mood == Mood::Cheering ? "win" : "sigh");
+  return pip;
 }
 
 kit::Piece<Image> Showpiece(Object& parent, Vec2 position, std::string_view sprite, float side) {

@@ -12,7 +12,7 @@ kit::TitledPiece LevelFrame(LevelPanel& popup, Vec2 size, std::string title);
 
 enum class Mood { Waving, Cheering, Sad };
 // Pip in the player's costume, about 220 high at scale 1.
-void Mascot(Object& parent, Vec2 feet, Mood mood, float scale = 1);
+kit::Piece<> Mascot(Object& parent, Vec2 feet, Mood mood, float scale = 1);
 
 // A picture that floats in turning light, with sparkles. `side` is the picture's.
 kit::Piece<Image> Showpiece(Object& parent, Vec2 position, std::string_view sprite, float side);

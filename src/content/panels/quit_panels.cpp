@@ -11,6 +11,7 @@ constexpr Vec2 kPanel{620, 680};
 
 struct Question {
   kit::Piece<Image> well;  // in which Pip leaves room on her right for what would be lost
+  kit::Piece<> pip;
   kit::Piece<Label> warning;
 };
 
@@ -18,17 +19,18 @@ template <class Popup>
 Question AddQuestion(Popup& popup, Object& panel, std::string warning) {
   popup.closeButton = kit::CloseButton(panel);
   auto well = kit::Inset(panel, "Well", {0, 105}, {510, 280});
-  Mascot(well, {-115, -112}, Mood::Sad);
+  auto pip = Mascot(well, {-115, -112}, Mood::Sad);
   auto heading = kit::Heading(panel, "Warning", {0, -98}, {510, 100}, std::move(warning));
   popup.okButton = kit::Button(panel, "Ok", {-132, -212}, kit::kRed, "Quit", kit::kMediumButton);
   popup.noButton = kit::Button(panel, "No", {132, -212}, kit::kGreen, "Stay", kit::kMediumButton);
-  return {well, heading};
+  return {well, pip, heading};
 }
 
 void BuildQuit(Object& root) {
   auto& popup = root.Add<QuitPanel>();
-  auto [well, warning] = AddQuestion(popup, LevelFrame(popup, kPanel, "Quit Level?"), "You will lose a life!");
+  auto [well, pip, warning] = AddQuestion(popup, LevelFrame(popup, kPanel, "Quit Level?"), "You will lose a life!");
   popup.warningText = warning;
+  popup.pip = pip;
   auto life = kit::Group(well, "LifeLost");
   popup.lifeLost = life;
   kit::Picture(life, "Heart", {105, 10}, "item/life_broken", 170)

@@ -19,6 +19,7 @@ void QuitPanel::setup() {
   if (PhysicalMgr::lifeInPlay) return;
   warningText->Text("You will lose your progress on this level!");
   lifeLost->Active(false);
+  pip->AnchoredPosition({0, pip->AnchoredPosition().y});
 }
 
 void QuitPanel::Update() {

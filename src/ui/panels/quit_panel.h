@@ -16,6 +16,7 @@ class QuitPanel final : public LevelPanel {
   Ref<Button> closeButton;
   Ref<Label> warningText;
   Ref<Object> lifeLost;
+  Ref<Object> pip;  // who leaves room on her right for the life lost, and takes the middle when there is none
 
  private:
   void setup() override;
