@@ -29,15 +29,24 @@ class OpenLevelTest : public PlayTest {
   }
   bool HasBeen(GameState status) const { return std::ranges::count(statuses, status) > 0; }
 
+  static Boss& TheBoss() { return *creatorBall::Instance->boss; }
+  static void ReleaseGhost() { Instantiate(LevelEditorBase::THIS->items[kRedGhost].onDestroyEffect, Vec2{}); }
+  // The Boss level 20 of the map, whose boss the first ghost to land fells.
+  void EnterBossLevelOfOneBlow() {
+    Play("set Other.maxLevel 20\nset Other.openLevel 20");
+    Enter();
+    TheBoss().ghostDamage = creatorBossBall::BOSSHP;
+  }
+  void UntilTheLastBlow() {
+    for (int i = 0; i < 60 && !TheBoss().Finished; ++i) Play("wait 0.05");
+  }
+
   std::vector<GameState> statuses;
 };
 
 class BossTest : public OpenLevelTest {
  protected:
   BossTest() { Enter(9003); }
-
-  static Boss& TheBoss() { return *creatorBall::Instance->boss; }
-  static void ReleaseGhost() { Instantiate(LevelEditorBase::THIS->items[kRedGhost].onDestroyEffect, Vec2{}); }
 
   void Strike(int damage) {
     TheBoss().ghostDamage = damage;
@@ -91,7 +100,7 @@ TEST_F(BossTest, ABonusLevelsGoldIsOwedFromTheFrameTheBossFalls) {
                            }});
   TheBoss().ghostDamage = creatorBossBall::BOSSHP;
   ReleaseGhost();
-  for (int i = 0; i < 60 && !TheBoss().Finished; ++i) Play("wait 0.05");
+  UntilTheLastBlow();
   Play("wait 0.1");
   ASSERT_FALSE(GameEvent::HasWon()) << "the boss is still to fall";
   EXPECT_NE(Prefs::GetString("OwedRewards").find("BonusLevel"), std::string::npos) << "a kill now would lose the gold";
@@ -103,12 +112,9 @@ TEST_F(BossTest, ABonusLevelsGoldIsOwedFromTheFrameTheBossFalls) {
 // A Boss level of the map is won as its boss falls: a kill while the fall is shown keeps the win, and there is nothing
 // left to pause or quit.
 TEST_F(OpenLevelTest, ABossLevelIsStoredAsWonAsItsBossFalls) {
-  Play("set Other.maxLevel 20\nset Other.openLevel 20");
-  Enter();
-  Boss& boss = *creatorBall::Instance->boss;
-  boss.ghostDamage = creatorBossBall::BOSSHP;
-  Instantiate(LevelEditorBase::THIS->items[kRedGhost].onDestroyEffect, Vec2{});
-  for (int i = 0; i < 60 && !boss.Finished; ++i) Play("wait 0.05");
+  EnterBossLevelOfOneBlow();
+  ReleaseGhost();
+  UntilTheLastBlow();
   Play("wait 0.1");
   ASSERT_FALSE(GameEvent::HasWon()) << "the boss is still to fall";
   EXPECT_TRUE(creatorBall::Instance->Won());
@@ -118,14 +124,11 @@ TEST_F(OpenLevelTest, ABossLevelIsStoredAsWonAsItsBossFalls) {
 
 // The last blow decides it, though a ghost still in the air keeps the boss on its feet until it lands.
 TEST_F(OpenLevelTest, ABossLevelIsWonByItsLastBlowWithGhostsStillInTheAir) {
-  Play("set Other.maxLevel 20\nset Other.openLevel 20");
-  Enter();
-  Boss& boss = *creatorBall::Instance->boss;
-  boss.ghostDamage = creatorBossBall::BOSSHP;
-  Instantiate(LevelEditorBase::THIS->items[kRedGhost].onDestroyEffect, Vec2{});
+  EnterBossLevelOfOneBlow();
+  ReleaseGhost();
   Play("wait 0.1");
-  Instantiate(LevelEditorBase::THIS->items[kRedGhost].onDestroyEffect, Vec2{});
-  for (int i = 0; i < 60 && !boss.Finished; ++i) Play("wait 0.05");
+  ReleaseGhost();
+  UntilTheLastBlow();
   ASSERT_GT(creatorBossBall::flyGhostCount, 0) << "the second ghost has landed already";
   EXPECT_TRUE(creatorBall::Instance->Won());
   EXPECT_EQ(DB::Other_->MaxLevel(), 21);
